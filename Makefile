@@ -1,0 +1,21 @@
+# The two everyday commands: `make run` starts the calculator window,
+# `make test` runs every test. Both install missing packages and build first.
+BUILD_DIR := build/dev
+
+.PHONY: run test build deps bench
+
+run: build
+	$(BUILD_DIR)/ipsubnet
+
+test: build
+	ctest --preset dev
+
+bench: build
+	$(BUILD_DIR)/bench/subnet_list_bench
+
+build: deps
+	@test -f $(BUILD_DIR)/build.ninja || cmake --preset dev
+	cmake --build --preset dev
+
+deps:
+	@scripts/install-deps.sh

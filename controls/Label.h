@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "Control.h"
+
+class TLabel : public TControl {
+public:
+    using TControl::TControl;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+
+    bool AutoSize = true;
+    std::uint32_t FontColor = 0; // 0xRRGGBB; 0 is the system's window-text colour
+
+    // Lets a view follow the caption.
+    std::function<void()> OnCaptionShown;
+
+private:
+    std::string caption_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PlatformServices.h"
+
+// Platform services without a desktop: every message box is recorded instead
+// of shown, and the editor is never started (its requests are recorded too).
+class TRecordingServices : public IPlatformServices {
+public:
+    struct TMessage {
+        std::string Text;
+        std::string Title;
+        TMessageIcon Icon;
+        bool operator==(const TMessage&) const = default;
+    };
+
+    void MessageBox(const std::string& text, const std::string& title, TMessageIcon icon) override;
+    void OpenInTextEditor(const std::string& path) override;
+    std::unique_ptr<IProgressReport> BeginProgress(const std::string& text,
+                                                   std::uint64_t total) override;
+
+    std::vector<TMessage> Messages;
+    std::vector<std::string> OpenedFiles;
+    // When set, a long operation is cancelled once it reports this many steps.
+    std::optional<std::uint64_t> CancelProgressAt;
+};
+
+const char* IconName(TMessageIcon icon);

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "Button.h"
+#include "Edit.h"
+#include "IntegerText.h"
+#include "ListView.h"
+#include "MessageDispatch.h"
+#include "RecordingServices.h"
+#include "UpDown.h"
+
+namespace {
+
+class Controls : public ::testing::Test {
+protected:
+    TRecordingServices services;
+    TMessageDispatch dispatch{services, "Title"};
+};
+
+TEST_F(Controls, ChangeEventFiresOnlyWhenTheTextReallyChanges) {
+    TEdit edit("edit", dispatch);
+    std::vector<std::string> seen;
+    edit.OnChange = [&](TObject&) { seen.push_back(edit.Text()); };
+    edit.SetText("24");
+    edit.SetText("24");
+    edit.SetText("25");
+    EXPECT_EQ(seen, (std::vector<std::string>{"24", "25"}));
+}
+
+TEST_F(Controls, FailureInAChangeEventIsShownOnceAndTheWriteReturns) {
+    TEdit edit("edit", dispatch);
+    edit.OnChange = [&](TObject&) { StrToInt(edit.Text()); };
+    edit.SetText("");
+    edit.SetText("x");
+    EXPECT_EQ(edit.Text(), "x");
+    ASSERT_EQ(services.Messages.size(), 1U);
+    EXPECT_EQ(services.Messages[0],
+              (TRecordingServices::TMessage{"'x' is not a valid integer value.", "Title",
+                                            TMessageIcon::Error}));
+}
+
+TEST_F(Controls, InvokedClickPassesTheFailureOnAndUserClickShowsIt) {
+    TButton button("button", dispatch);
+    button.Visible = false;
+    button.OnClick = [](TObject&) { StrToInt("abc"); };
+    EXPECT_THROW(button.Click(), EConvertError);
+    EXPECT_TRUE(services.Messages.empty());
+    button.UserClick();
+    ASSERT_EQ(services.Messages.size(), 1U);
+    EXPECT_EQ(services.Messages[0].Text, "'abc' is not a valid integer value.");
+}
+
+TEST_F(Controls, AbortEndsAnOperationSilently) {
+    TButton button("button", dispatch);
+    bool after = false;
+    button.OnClick = [&](TObject&) {
+        throw EAbort();
+        after = true;
+    };
+    button.UserClick();
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(services.Messages.empty());
+}
+
+TEST_F(Controls, TypingRunsTheKeyFilterAndHonoursMaxLength) {
+    TEdit edit("edit", dispatch);
+    edit.MaxLength = 3;
+    edit.OnKeyPress = [](TObject&, char& key) {
+        if (key == 'x')
+            key = 0;
+    };
+    for (char key : std::string("1x2345"))
+        edit.TypeKey(key);
+    EXPECT_EQ(edit.Text(), "123");
+    edit.TypeKey(8);
+    EXPECT_EQ(edit.Text(), "12");
+    edit.SetText("12345");
+    EXPECT_EQ(edit.Text(), "12345") << "operations may write longer texts";
+    edit.Enabled = false;
+    edit.TypeKey(8);
+    EXPECT_EQ(edit.Text(), "12345") << "a disabled field takes no input";
+}
+
+TEST_F(Controls, UpDownStepsFromTheFieldsNumberWithinItsRange) {
+    TEdit edit("edit", dispatch);
+    TUpDown upDown("upDown", dispatch);
+    upDown.Min = 0;
+    upDown.Max = 32;
+    upDown.Position = 24;
+    upDown.Associate = &edit;
+    struct Case {
+        const char* start;
+        int delta;
+        const char* result;
+    } const cases[] = {
+        {"24", 1, "25"}, {"24", -1, "23"}, {"32", 1, "32"}, {"0", -1, "0"},
+        {"7", 1, "8"},   {"", 1, "9"},     {"99", -1, "31"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " step " + std::to_string(c.delta));
+        edit.SetText(c.start);
+        upDown.Step(c.delta);
+        EXPECT_EQ(edit.Text(), c.result);
+    }
+}
+
+TEST_F(Controls, ListViewKeepsEditedCaptionsUntilTheNextFill) {
+    TListView list("list", dispatch);
+    const auto source = [](std::uint64_t index, TListView::TRowTexts& row) {
+        row = {"net" + std::to_string(index), "a", "b", "c"};
+    };
+    list.Fill(3, source);
+    list.EditCaption(1, "mine");
+    list.EditCaption(7, "beyond the rows");
+    EXPECT_EQ(list.Row(1), (TListView::TRowTexts{"mine", "a", "b", "c"}));
+    EXPECT_EQ(list.Row(2)[0], "net2");
+    list.Fill(3, source);
+    EXPECT_EQ(list.Row(1)[0], "net1");
+    list.Clear();
+    EXPECT_EQ(list.RowCount(), 0U);
+}
+
+} // namespace

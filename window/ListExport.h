@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "ListView.h"
+#include "PlatformServices.h"
+
+// Writes the list's rows as shown, one line each: the four texts joined by "|",
+// every line ended by CR LF. The file is replaced only when every row has been
+// written; a failure throws EFileError and leaves an earlier file whole.
+// Returns false, and leaves the earlier file too, when the user cancels
+// through `progress`.
+bool ExportListRows(const TListView& list, const std::filesystem::path& path,
+                    IProgressReport* progress);

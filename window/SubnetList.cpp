@@ -1,0 +1,28 @@
+// The subnet list: consecutive subnets of one size from the network address on.
+#include "AddressValue.h"
+#include "IntegerText.h"
+#include "SubnetBlocks.h"
+#include "Unit1.h"
+
+void TfrmZelvan::Button8Click(TObject&) {
+    TIPQuad network = ReadQuad(NetworkFields());
+    const std::int64_t usableCount = ReadAddressCount(edtAvaAddr);
+    const std::int32_t rowCount = ReadRowCount();
+    FillSubnetList(rowCount, network, usableCount);
+}
+
+void TfrmZelvan::FillSubnetList(std::int32_t RowCount, TIPQuad& NetworkQuad,
+                                std::int64_t UsableCount) {
+    // Converted before the table is touched, so a failure leaves its rows.
+    const TSubnetBlocks blocks(AddressValue(NetworkQuad), UsableCount);
+    const std::uint64_t rows = RowCount <= 1 ? 1 : static_cast<std::uint64_t>(RowCount);
+
+    ipListView.Fill(rows, [blocks](std::uint64_t index, TListView::TRowTexts& texts) {
+        const TSubnetRow row = blocks.Row(index);
+        const std::uint32_t values[] = {row.Network, row.Start, row.End, row.Broadcast};
+        char buffer[16];
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i].assign(buffer, FormatDottedQuad(values[i], buffer));
+    });
+    NetworkQuad = QuadOfValue(blocks.Row(rows - 1).Network);
+}
