@@ -17,9 +17,11 @@ std::string JoinQuad(const TIPQuad& quad) {
 
 namespace {
 
+// Each octet's decimal digits followed by a dot, padded to four bytes, so an
+// octet is always copied as one four-byte word.
 struct OctetText {
-    std::array<char, 4> digits{};
-    std::uint8_t length = 0;
+    std::array<char, 4> digitsAndDot{};
+    std::uint32_t digits = 0;
 };
 
 constexpr std::array<OctetText, 256> MakeOctetTexts() {
@@ -27,10 +29,11 @@ constexpr std::array<OctetText, 256> MakeOctetTexts() {
     for (unsigned value = 0; value < 256; ++value) {
         auto& text = texts[value];
         if (value >= 100)
-            text.digits[text.length++] = static_cast<char>('0' + value / 100);
+            text.digitsAndDot[text.digits++] = static_cast<char>('0' + value / 100);
         if (value >= 10)
-            text.digits[text.length++] = static_cast<char>('0' + value / 10 % 10);
-        text.digits[text.length++] = static_cast<char>('0' + value % 10);
+            text.digitsAndDot[text.digits++] = static_cast<char>('0' + value / 10 % 10);
+        text.digitsAndDot[text.digits++] = static_cast<char>('0' + value % 10);
+        text.digitsAndDot[text.digits] = '.';
     }
     return texts;
 }
@@ -42,11 +45,9 @@ constexpr std::array<OctetText, 256> OctetTexts = MakeOctetTexts();
 std::size_t FormatDottedQuad(std::uint32_t value, char* out) {
     std::size_t length = 0;
     for (int shift = 24; shift >= 0; shift -= 8) {
-        const auto& octet = OctetTexts[(value >> shift) & 0xFFU];
-        std::memcpy(out + length, octet.digits.data(), 4);
-        length += octet.length;
-        if (shift > 0)
-            out[length++] = '.';
+        const OctetText& octet = OctetTexts[(value >> shift) & 0xFFU];
+        std::memcpy(out + length, octet.digitsAndDot.data(), 4);
+        length += octet.digits + 1;
     }
-    return length;
+    return length - 1; // no dot after the last octet
 }

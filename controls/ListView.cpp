@@ -10,24 +10,26 @@ void TListView::Fill(std::uint64_t rowCount, TRowSource source) {
         OnRowsReplaced();
 }
 
-void TListView::Row(std::uint64_t index, TRowTexts& row) const {
+void TListView::Row(std::uint64_t index, TRowView& row) const {
     if (index >= rowCount_ || !source_) {
-        for (auto& text : row)
-            text.clear();
+        row.Texts = {};
         return;
     }
     source_(index, row);
     if (!editedCaptions_.empty()) {
         const auto edited = editedCaptions_.find(index);
         if (edited != editedCaptions_.end())
-            row[0] = edited->second;
+            row.Texts[0] = edited->second;
     }
 }
 
 TListView::TRowTexts TListView::Row(std::uint64_t index) const {
-    TRowTexts row;
-    Row(index, row);
-    return row;
+    TRowView view;
+    Row(index, view);
+    TRowTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = view.Texts[i];
+    return texts;
 }
 
 void TListView::EditCaption(std::uint64_t index, std::string caption) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -24,7 +25,15 @@ public:
 
     // Caption, then the three sub-items.
     using TRowTexts = std::array<std::string, 4>;
-    using TRowSource = std::function<void(std::uint64_t index, TRowTexts& row)>;
+
+    // A row's texts without copies: views into Scratch (which the source may
+    // fill as it likes) or into the list's edited captions, valid until the
+    // next call that writes this row view or edits the list.
+    struct TRowView {
+        std::array<std::string_view, 4> Texts;
+        std::string Scratch;
+    };
+    using TRowSource = std::function<void(std::uint64_t index, TRowView& row)>;
 
     std::vector<TListColumn> Columns;
 
@@ -34,9 +43,9 @@ public:
 
     std::uint64_t RowCount() const { return rowCount_; }
 
-    // Writes the texts of a row as shown, an edited caption included; reusing
-    // one `row` across calls avoids allocations.
-    void Row(std::uint64_t index, TRowTexts& row) const;
+    // The texts of a row as shown, an edited caption included. Reusing one
+    // row view across calls makes reading millions of rows allocation-free.
+    void Row(std::uint64_t index, TRowView& row) const;
     TRowTexts Row(std::uint64_t index) const;
 
     void EditCaption(std::uint64_t index, std::string caption);

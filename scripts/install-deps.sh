@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev
   fonts-wqy-microhei   # CJK glyphs for the Chinese captions
-  xvfb xauth           # a display for the window smoke test
+  xvfb xauth xdotool   # a display and real input events for the window smoke test
   xdg-utils            # lets Qt hand the export file to the desktop's editor
 )
 

@@ -105,8 +105,9 @@ TEST_F(Controls, UpDownStepsFromTheFieldsNumberWithinItsRange) {
 
 TEST_F(Controls, ListViewKeepsEditedCaptionsUntilTheNextFill) {
     TListView list("list", dispatch);
-    const auto source = [](std::uint64_t index, TListView::TRowTexts& row) {
-        row = {"net" + std::to_string(index), "a", "b", "c"};
+    const auto source = [](std::uint64_t index, TListView::TRowView& row) {
+        row.Scratch = "net" + std::to_string(index);
+        row.Texts = {row.Scratch, "a", "b", "c"};
     };
     list.Fill(3, source);
     list.EditCaption(1, "mine");
