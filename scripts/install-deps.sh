@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, and only those
 # that are missing: when everything is present this costs one dpkg query.
+# Further package names given as arguments are installed the same way.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   fonts-wqy-microhei   # CJK glyphs for the Chinese captions
   xvfb xauth xdotool   # a display and real input events for the window smoke test
   xdg-utils            # lets Qt hand the export file to the desktop's editor
+  "$@"
 )
 
 missing=()
