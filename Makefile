@@ -2,7 +2,7 @@
 # `make test` runs every test. Both install missing packages and build first.
 BUILD_DIR := build/dev
 
-.PHONY: run test build deps bench
+.PHONY: run test build deps bench test-asan fuzz tidy
 
 run: build
 	$(BUILD_DIR)/ipsubnet
@@ -19,3 +19,16 @@ build: deps
 
 deps:
 	@scripts/install-deps.sh
+
+# Further checks that CI runs after the tests.
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	scripts/run-fuzzers.sh $(FUZZ_SECONDS)
+
+tidy: build
+	scripts/run-clang-tidy.sh

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -60,6 +61,7 @@ ZelvanWindow::ZelvanWindow(TfrmZelvan& form, QWidget* parent)
       form_(form) {
     setWindowTitle(QString::fromUtf8(Messages::ApplicationTitle.data(),
                                      static_cast<qsizetype>(Messages::ApplicationTitle.size())));
+    setWindowIcon(QIcon(QStringLiteral(":/ipsubnet.svg")));
     setFixedSize(TfrmZelvan::ClientWidth, TfrmZelvan::ClientHeight);
     setFont(FormFont(11));
     QPalette palette = this->palette();

@@ -7,6 +7,8 @@ program=$1
 grab=$2
 output=$3
 
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR=$runtime
 export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1100x560x24" bash -c '
   set -euo pipefail

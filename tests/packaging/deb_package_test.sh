@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it into this machine, checks the
+# installed program, desktop file and metainfo, and removes it again.
+# Needs root (or sudo): CI runs it after the tests.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+scripts/install-deps.sh desktop-file-utils appstream dpkg-dev >/dev/null
+sudo_cmd=()
+((EUID == 0)) || sudo_cmd=(sudo)
+
+(cd build/dev && cpack -G DEB >/dev/null)
+package=$(ls build/dev/ipsubnet_*.deb)
+echo "package: $package"
+dpkg-deb --field "$package" Depends
+
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "./$package" >/dev/null
+trap 'DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq ipsubnet >/dev/null || true' EXIT
+
+/usr/bin/ipsubnet --version
+/usr/bin/ipsubnet 10.1.2.3/8 --json | grep -q '"edtGBit2":"255"'
+desktop-file-validate /usr/share/applications/org.ipsubnet.Calculator.desktop
+appstreamcli validate --no-net /usr/share/metainfo/org.ipsubnet.Calculator.metainfo.xml
+test -f /usr/share/icons/hicolor/scalable/apps/ipsubnet.svg
+
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq ipsubnet >/dev/null
+trap - EXIT
+! test -e /usr/bin/ipsubnet
+echo "package: installs, runs and removes cleanly"
