@@ -2,7 +2,7 @@
 # `make test` runs every test. Both install missing packages and build first.
 BUILD_DIR := build/dev
 
-.PHONY: run test build deps bench test-asan fuzz tidy
+.PHONY: run test build deps bench test-asan fuzz tidy package
 
 run: build
 	$(BUILD_DIR)/ipsubnet
@@ -32,3 +32,6 @@ fuzz: deps
 
 tidy: build
 	scripts/run-clang-tidy.sh
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB

@@ -6,6 +6,14 @@
 
 namespace {
 
+// Creates the file, never reusing one that is already there; the Windows C
+// runtime that mingw links knows no "x", so there the random name must do.
+#ifdef _WIN32
+constexpr const char* CreateNewFileMode = "wb";
+#else
+constexpr const char* CreateNewFileMode = "wbx";
+#endif
+
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target, unsigned attempt) {
     std::random_device seed;
     auto name = target.filename().string() + "." + std::to_string(seed() ^ attempt) + ".tmp";
@@ -27,11 +35,10 @@ std::filesystem::path FullPath(const std::filesystem::path& path) {
 } // namespace
 
 TAtomicTextFile::TAtomicTextFile(const std::filesystem::path& target) : target_(FullPath(target)) {
-    // "x": never reuse a file that is already there.
     int error = 0;
     for (unsigned attempt = 0; attempt < 16 && !file_; ++attempt) {
         temporary_ = TemporaryBeside(target_, attempt);
-        file_ = std::fopen(temporary_.string().c_str(), "wbx");
+        file_ = std::fopen(temporary_.string().c_str(), CreateNewFileMode);
         error = errno;
         if (!file_ && error != EEXIST)
             break;

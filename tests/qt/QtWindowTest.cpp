@@ -53,6 +53,7 @@ protected:
 
 TEST_F(QtWindow, OpensWithTheDefaultResultAndLayout) {
     EXPECT_EQ(window.size(), QSize(999, 455));
+    EXPECT_FALSE(window.windowIcon().pixmap(32).isNull()) << "the desktop icon, drawn from SVG";
     EXPECT_EQ(Find<QLineEdit>("Edit5")->geometry(), QRect(347, 72, 57, 26));
     EXPECT_EQ(Find<QLineEdit>("edtGBit4")->geometry(), QRect(269, 412, 57, 26));
     EXPECT_EQ(Find<QPushButton>("Button1")->geometry(), QRect(426, 72, 61, 27));
