@@ -2,7 +2,7 @@
 # `make test` runs every test. Both install missing packages and build first.
 BUILD_DIR := build/dev
 
-.PHONY: run test build deps bench test-asan fuzz tidy package
+.PHONY: run test build deps bench test-asan fuzz tidy package format
 
 run: build
 	$(BUILD_DIR)/ipsubnet
@@ -35,3 +35,6 @@ tidy: build
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i

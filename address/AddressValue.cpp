@@ -3,7 +3,9 @@
 #include <array>
 #include <cstring>
 
-std::uint32_t AddressValue(const TIPQuad& quad) { return static_cast<std::uint32_t>(QuadToInt(quad)); }
+std::uint32_t AddressValue(const TIPQuad& quad) {
+    return static_cast<std::uint32_t>(QuadToInt(quad));
+}
 
 TIPQuad QuadOfValue(std::uint32_t value) {
     TIPQuad quad;

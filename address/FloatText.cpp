@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-double PowerOfTwo(int exponent) { return std::ldexp(1.0, exponent); }
+double PowerOfTwo(int exponent) {
+    return std::ldexp(1.0, exponent);
+}
 
 std::string FloatToStr(double value) {
     char buffer[32];

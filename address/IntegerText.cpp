@@ -35,7 +35,8 @@ std::optional<ParsedInteger> Parse(std::string_view text, std::uint64_t limit) {
     if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
         result.hexadecimal = true;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    } else if (i + 1 < text.size() && text[i] == '0' &&
+               (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         result.hexadecimal = true;
         i += 2;
     }
@@ -79,8 +80,14 @@ template <typename Signed> Signed ConvertInteger(std::string_view text) {
 EConvertError::EConvertError(std::string_view text)
     : std::runtime_error("'" + std::string(text) + "' is not a valid integer value") {}
 
-std::int32_t StrToInt(std::string_view text) { return ConvertInteger<std::int32_t>(text); }
+std::int32_t StrToInt(std::string_view text) {
+    return ConvertInteger<std::int32_t>(text);
+}
 
-std::int64_t StrToInt64(std::string_view text) { return ConvertInteger<std::int64_t>(text); }
+std::int64_t StrToInt64(std::string_view text) {
+    return ConvertInteger<std::int64_t>(text);
+}
 
-std::string IntToStr(std::int64_t value) { return std::to_string(value); }
+std::string IntToStr(std::int64_t value) {
+    return std::to_string(value);
+}

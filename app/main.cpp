@@ -27,7 +27,8 @@ int RunWindow(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (argc > 1) {
         std::ios::sync_with_stdio(false);
-        return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+        return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                              std::cerr);
     }
     return RunWindow(argc, argv);
 }

@@ -118,7 +118,8 @@ TCommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) 
             options.Help = true;
         } else if (name == "--version") {
             options.Version = true;
-        } else if (name.starts_with("-") && name.size() > 1 && !std::isdigit(static_cast<unsigned char>(name[1]))) {
+        } else if (name.starts_with("-") && name.size() > 1 &&
+                   !std::isdigit(static_cast<unsigned char>(name[1]))) {
             throw EUsageError("unknown option: " + name);
         } else {
             SetAddressAndPrefix(options, name);

@@ -14,8 +14,8 @@ struct TCommandLineOptions {
     std::optional<std::array<std::string, 4>> Address;
     std::optional<std::string> Prefix;
     TOperation Operation = TOperation::Calculate;
-    std::string OperationValue;               // N for --hosts, W for --subnets
-    std::array<std::string, 4> Mask;          // for --mask
+    std::string OperationValue;      // N for --hosts, W for --subnets
+    std::array<std::string, 4> Mask; // for --mask
     std::optional<std::string> Rows;
     bool List = false;
     std::optional<std::string> ExportFile;

@@ -59,12 +59,13 @@ void WriteJsonReport(TfrmZelvan& form, const std::vector<TRecordingServices::TMe
         fields[edit->Name()] = edit->Text();
     nlohmann::ordered_json shown = nlohmann::ordered_json::array();
     for (const auto& message : messages)
-        shown.push_back({{"title", message.Title}, {"text", message.Text}, {"icon", IconName(message.Icon)}});
+        shown.push_back(
+            {{"title", message.Title}, {"text", message.Text}, {"icon", IconName(message.Icon)}});
 
     // Invalid UTF-8 pasted into a field is replaced rather than refused.
     constexpr auto replace = nlohmann::ordered_json::error_handler_t::replace;
-    out << "{\"fields\":" << fields.dump(-1, ' ', false, replace)
-        << ",\"lblIPtype\":" << nlohmann::ordered_json(form.lblIPtype.Caption()).dump(-1, ' ', false, replace)
+    out << "{\"fields\":" << fields.dump(-1, ' ', false, replace) << ",\"lblIPtype\":"
+        << nlohmann::ordered_json(form.lblIPtype.Caption()).dump(-1, ' ', false, replace)
         << ",\"messages\":" << shown.dump(-1, ' ', false, replace);
     if (withRows) {
         out << ",\"rows\":[";

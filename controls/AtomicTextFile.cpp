@@ -74,7 +74,8 @@ void TAtomicTextFile::Commit() {
     if (renameError) {
         std::error_code ignored;
         std::filesystem::remove(temporary_, ignored);
-        throw EFileError("Cannot create file \"" + target_.string() + "\". " + renameError.message());
+        throw EFileError("Cannot create file \"" + target_.string() + "\". " +
+                         renameError.message());
     }
 }
 

@@ -22,7 +22,8 @@ public:
 // A view (the Qt window) reads these to draw the control.
 class TControl : public TObject {
 public:
-    TControl(std::string name, TMessageDispatch& dispatch) : name_(std::move(name)), dispatch_(dispatch) {}
+    TControl(std::string name, TMessageDispatch& dispatch)
+        : name_(std::move(name)), dispatch_(dispatch) {}
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 

@@ -1,6 +1,8 @@
 #include "ListView.h"
 
-void TListView::Clear() { Fill(0, nullptr); }
+void TListView::Clear() {
+    Fill(0, nullptr);
+}
 
 void TListView::Fill(std::uint64_t rowCount, TRowSource source) {
     rowCount_ = rowCount;

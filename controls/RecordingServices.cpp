@@ -18,7 +18,9 @@ void TRecordingServices::MessageBox(const std::string& text, const std::string& 
     Messages.push_back({text, title, icon});
 }
 
-void TRecordingServices::OpenInTextEditor(const std::string& path) { OpenedFiles.push_back(path); }
+void TRecordingServices::OpenInTextEditor(const std::string& path) {
+    OpenedFiles.push_back(path);
+}
 
 std::unique_ptr<IProgressReport> TRecordingServices::BeginProgress(const std::string&,
                                                                    std::uint64_t) {

@@ -58,7 +58,8 @@ void FieldLineEdit::keyPressEvent(QKeyEvent* event) {
         // Only single ASCII characters can pass the filter (digits, backspace
         // and carriage return); anything else is discarded outright.
         const bool ascii = typed.size() == 1 && typed.front().unicode() < 128;
-        const char key = ascii ? field_.FilterKey(static_cast<char>(typed.front().unicode())) : '\0';
+        const char key =
+            ascii ? field_.FilterKey(static_cast<char>(typed.front().unicode())) : '\0';
         if (key == 0) {
             event->accept();
             return;

@@ -25,9 +25,9 @@ namespace {
 QString FormFontFamily() {
     static const QString family = [] {
         const QStringList families = QFontDatabase::families();
-        for (const QString& candidate : {QStringLiteral("Tahoma"), QStringLiteral("Microsoft YaHei"),
-                                        QStringLiteral("WenQuanYi Micro Hei"),
-                                        QStringLiteral("Noto Sans CJK SC")}) {
+        for (const QString& candidate :
+             {QStringLiteral("Tahoma"), QStringLiteral("Microsoft YaHei"),
+              QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")}) {
             if (families.contains(candidate))
                 return candidate;
         }

@@ -11,9 +11,9 @@
 void TfrmZelvan::ShowAddressType() {
     const TIPQuad address = ReadQuad(AddressFields());
     State.CurrentIPClass = GetIPClass(address);
-    State.IPTypeText = JoinQuad(address) + "  是 " +
-                       std::string(IPClassNames.at(static_cast<std::size_t>(State.CurrentIPClass))) +
-                       " 类IP地址";
+    State.IPTypeText =
+        JoinQuad(address) + "  是 " +
+        std::string(IPClassNames.at(static_cast<std::size_t>(State.CurrentIPClass))) + " 类IP地址";
     lblIPtype.SetCaption(State.IPTypeText);
 }
 
@@ -64,8 +64,8 @@ void TfrmZelvan::Button1Click(TObject&) {
     TIPQuad network;
     std::string networkBits;
     for (std::size_t k = 0; k < network.size(); ++k) {
-        const std::int32_t octet =
-            StrToInt(addressFields[k]->Text()) & StrToInt(maskFields[k]->Text());
+        const std::int32_t addressOctet = StrToInt(addressFields[k]->Text());
+        const std::int32_t octet = addressOctet & StrToInt(maskFields[k]->Text());
         network[k] = IntToStr(octet);
         networkBits += IntToBinStr(octet, 8);
     }
@@ -81,7 +81,8 @@ void TfrmZelvan::Button1Click(TObject&) {
     TIPQuad broadcast;
     BinStrToQuad(broadcastBits, broadcast);
     WriteQuad(BroadcastFields(), broadcast);
-    WriteQuad(LastFields(), QuadOfValue(static_cast<std::uint32_t>(BinStrToInt(broadcastBits)) - 1));
+    WriteQuad(LastFields(),
+              QuadOfValue(static_cast<std::uint32_t>(BinStrToInt(broadcastBits)) - 1));
 
     Button8.Click();
 }

@@ -33,8 +33,8 @@ int HostBitsFor(std::int64_t wanted) {
 // A mask is its ones from the first bit on, then only zeros.
 bool IsContiguousMask(const std::string& bits) {
     const auto firstZero = bits.find('0');
-    return firstZero != 0 && (firstZero == std::string::npos ||
-                              bits.find('1', firstZero) == std::string::npos);
+    return firstZero != 0 &&
+           (firstZero == std::string::npos || bits.find('1', firstZero) == std::string::npos);
 }
 
 } // namespace

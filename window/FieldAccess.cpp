@@ -9,7 +9,7 @@ namespace {
 
 constexpr int LongestPrefix = 32;
 constexpr std::int64_t LargestAddressCount = 4294967296; // every address of IPv4
-constexpr std::int32_t LargestRowCount = 16777216;      // every /32 of a class A network
+constexpr std::int32_t LargestRowCount = 16777216;       // every /32 of a class A network
 
 } // namespace
 

@@ -17,8 +17,8 @@ TfrmZelvan::TfrmZelvan(IPlatformServices& services)
       CONTROL(edtGBit2), CONTROL(edtGBit3), CONTROL(edtGBit4), CONTROL(Label9), CONTROL(Label10),
       CONTROL(Button4), CONTROL(Button5), CONTROL(Label12), CONTROL(edtsubNet), CONTROL(Label13),
       CONTROL(edtSunBN), CONTROL(SpeedButton1), CONTROL(Label14), CONTROL(Label15),
-      CONTROL(lblIPtype), CONTROL(Button6), CONTROL(Button8), CONTROL(ipListView),
-      CONTROL(UpDown1), CONTROL(edtSubCount), CONTROL(edtSetsubNet), CONTROL(Label11) {
+      CONTROL(lblIPtype), CONTROL(Button6), CONTROL(Button8), CONTROL(ipListView), CONTROL(UpDown1),
+      CONTROL(edtSubCount), CONTROL(edtSetsubNet), CONTROL(Label11) {
     // Texts set while the form is built fire no handler: events are connected last.
     LayOutControls();
     ConnectEvents();
@@ -57,8 +57,8 @@ void SetUpButton(TButton& button, TBounds bounds, int fontHeight, std::string ca
 }
 
 // Sets up one row of four octet fields at the columns 80, 143, 206 and 269.
-void SetUpOctetRow(const std::array<TEdit*, 4>& fields, int top, const TIPQuad& texts,
-                   TInput input, int firstTab) {
+void SetUpOctetRow(const std::array<TEdit*, 4>& fields, int top, const TIPQuad& texts, TInput input,
+                   int firstTab) {
     constexpr std::array<int, 4> columns = {80, 143, 206, 269};
     for (std::size_t i = 0; i < fields.size(); ++i)
         SetUpEdit(*fields[i], {columns[i], top, 57, 26}, texts[i], 3, input,
@@ -130,7 +130,8 @@ void TfrmZelvan::LayOutControls() {
 
     ipListView.Bounds = {493, 143, 486, 295};
     ipListView.TabOrder = 38;
-    ipListView.Columns = {{"网络地址", 120}, {"开始地址", 120}, {"结束地址", 120}, {"广播地址", 120}};
+    ipListView.Columns = {
+        {"网络地址", 120}, {"开始地址", 120}, {"结束地址", 120}, {"广播地址", 120}};
 }
 
 void TfrmZelvan::ConnectEvents() {
@@ -148,16 +149,16 @@ void TfrmZelvan::ConnectEvents() {
 }
 
 std::vector<TEdit*> TfrmZelvan::Edits() {
-    return {&edtIPBit1,    &edtIPBit2,    &edtIPBit3,   &edtIPBit4,   &Edit5,       &edtAvaAddr,
-            &edtHostCount, &edtSubBit1,   &edtSubBit2,  &edtSubBit3,  &edtSubBit4,  &edtNetBit1,
-            &edtNetBit2,   &edtNetBit3,   &edtNetBit4,  &edtFirstBit1, &edtFirstBit2, &edtFirstBit3,
-            &edtFirstBit4, &edtLastBit1,  &edtLastBit2, &edtLastBit3, &edtLastBit4, &edtGBit1,
-            &edtGBit2,     &edtGBit3,     &edtGBit4,    &edtsubNet,   &edtSunBN,    &edtSubCount,
+    return {&edtIPBit1,    &edtIPBit2,   &edtIPBit3,   &edtIPBit4,    &Edit5,        &edtAvaAddr,
+            &edtHostCount, &edtSubBit1,  &edtSubBit2,  &edtSubBit3,   &edtSubBit4,   &edtNetBit1,
+            &edtNetBit2,   &edtNetBit3,  &edtNetBit4,  &edtFirstBit1, &edtFirstBit2, &edtFirstBit3,
+            &edtFirstBit4, &edtLastBit1, &edtLastBit2, &edtLastBit3,  &edtLastBit4,  &edtGBit1,
+            &edtGBit2,     &edtGBit3,    &edtGBit4,    &edtsubNet,    &edtSunBN,     &edtSubCount,
             &edtSetsubNet};
 }
 
 std::vector<TLabel*> TfrmZelvan::Labels() {
-    return {&Label1, &Label2,  &Label3,  &Label4,  &Label5,  &Label6,   &Label7,    &Label8,
+    return {&Label1, &Label2,  &Label3,  &Label4,  &Label5,  &Label6,  &Label7,    &Label8,
             &Label9, &Label10, &Label12, &Label13, &Label14, &Label15, &lblIPtype, &Label11};
 }
 

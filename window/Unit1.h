@@ -99,11 +99,21 @@ public:
     std::vector<TEdit*> Edits();
     std::vector<TLabel*> Labels();
     std::vector<TButton*> Buttons();
-    std::array<TEdit*, 4> AddressFields() { return {&edtIPBit1, &edtIPBit2, &edtIPBit3, &edtIPBit4}; }
-    std::array<TEdit*, 4> MaskFields() { return {&edtSubBit1, &edtSubBit2, &edtSubBit3, &edtSubBit4}; }
-    std::array<TEdit*, 4> NetworkFields() { return {&edtNetBit1, &edtNetBit2, &edtNetBit3, &edtNetBit4}; }
-    std::array<TEdit*, 4> FirstFields() { return {&edtFirstBit1, &edtFirstBit2, &edtFirstBit3, &edtFirstBit4}; }
-    std::array<TEdit*, 4> LastFields() { return {&edtLastBit1, &edtLastBit2, &edtLastBit3, &edtLastBit4}; }
+    std::array<TEdit*, 4> AddressFields() {
+        return {&edtIPBit1, &edtIPBit2, &edtIPBit3, &edtIPBit4};
+    }
+    std::array<TEdit*, 4> MaskFields() {
+        return {&edtSubBit1, &edtSubBit2, &edtSubBit3, &edtSubBit4};
+    }
+    std::array<TEdit*, 4> NetworkFields() {
+        return {&edtNetBit1, &edtNetBit2, &edtNetBit3, &edtNetBit4};
+    }
+    std::array<TEdit*, 4> FirstFields() {
+        return {&edtFirstBit1, &edtFirstBit2, &edtFirstBit3, &edtFirstBit4};
+    }
+    std::array<TEdit*, 4> LastFields() {
+        return {&edtLastBit1, &edtLastBit2, &edtLastBit3, &edtLastBit4};
+    }
     std::array<TEdit*, 4> BroadcastFields() { return {&edtGBit1, &edtGBit2, &edtGBit3, &edtGBit4}; }
 
 private:

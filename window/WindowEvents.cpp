@@ -3,9 +3,13 @@
 #include "Messages.h"
 #include "Unit1.h"
 
-void TfrmZelvan::FormCreate(TObject&) { FillClassTable(); }
+void TfrmZelvan::FormCreate(TObject&) {
+    FillClassTable();
+}
 
-void TfrmZelvan::FormShow(TObject&) { Button1.Click(); }
+void TfrmZelvan::FormShow(TObject&) {
+    Button1.Click();
+}
 
 void TfrmZelvan::WindowShown() {
     if (shown_)
@@ -23,7 +27,9 @@ void TfrmZelvan::edtIPBit1KeyPress(TObject&, char& Key) {
 }
 
 // Every change of the prefix length recomputes what follows from it.
-void TfrmZelvan::Edit5Change(TObject&) { Button5.Click(); }
+void TfrmZelvan::Edit5Change(TObject&) {
+    Button5.Click();
+}
 
 void TfrmZelvan::SpeedButton1Click(TObject&) {
     Services().MessageBox(std::string(Messages::SubnetNote), std::string(Messages::NoticeTitle),

@@ -14,7 +14,8 @@ TEST(FormatDottedQuad, AgreesWithTheQuadOfEveryOctetValue) {
     char buffer[16];
     for (std::uint32_t octet = 0; octet < 256; ++octet) {
         const std::uint32_t value = octet << 24 | (255 - octet) << 16 | octet << 8 | octet / 3;
-        EXPECT_EQ(std::string(buffer, FormatDottedQuad(value, buffer)), JoinQuad(QuadOfValue(value)));
+        EXPECT_EQ(std::string(buffer, FormatDottedQuad(value, buffer)),
+                  JoinQuad(QuadOfValue(value)));
     }
     EXPECT_EQ(std::string(buffer, FormatDottedQuad(0xFFFFFFFFU, buffer)), "255.255.255.255");
 }

@@ -80,7 +80,8 @@ TEST_F(CommandLine, JsonHasEveryFieldTheLabelAndRowsOnlyWhenListed) {
     EXPECT_FALSE(report.contains("rows"));
 
     const auto listed = RunJson("10.1.2.3/8 --rows 2 --list");
-    EXPECT_EQ(listed["rows"], nlohmann::json::parse(R"([["10.0.0.0","10.0.0.1","10.255.255.254","10.255.255.255"],
+    EXPECT_EQ(listed["rows"],
+              nlohmann::json::parse(R"([["10.0.0.0","10.0.0.1","10.255.255.254","10.255.255.255"],
                                                          ["11.0.0.0","11.0.0.1","11.255.255.254","11.255.255.255"]])"));
 }
 
@@ -106,8 +107,10 @@ TEST_F(CommandLine, RunsEachOperation) {
 
 TEST_F(CommandLine, MessageBoxesGiveStatusOne) {
     const auto report = RunJson("224.0.0.1 --subnets 4", 1);
-    EXPECT_EQ(report["messages"],
-              nlohmann::json::parse(R"([{"title":"提示","text":"其他类地址没有缺省子网掩码，无法按子网数量划分，请输入A、B、C类地址。","icon":"information"}])"));
+    EXPECT_EQ(
+        report["messages"],
+        nlohmann::json::parse(
+            R"([{"title":"提示","text":"其他类地址没有缺省子网掩码，无法按子网数量划分，请输入A、B、C类地址。","icon":"information"}])"));
 
     const auto bad = RunJson("192.168.1.x/24", 1);
     ASSERT_FALSE(bad["messages"].empty());

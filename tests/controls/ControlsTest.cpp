@@ -92,7 +92,7 @@ TEST_F(Controls, UpDownStepsFromTheFieldsNumberWithinItsRange) {
         int delta;
         const char* result;
     } const cases[] = {
-        {"24", 1, "25"}, {"24", -1, "23"}, {"32", 1, "32"}, {"0", -1, "0"},
+        {"24", 1, "25"}, {"24", -1, "23"}, {"32", 1, "32"},  {"0", -1, "0"},
         {"7", 1, "8"},   {"", 1, "9"},     {"99", -1, "31"},
     };
     for (const auto& c : cases) {

@@ -160,7 +160,8 @@ private:
         if (button == &form.Button8 || button == &form.Button1) {
             if (succeeded) {
                 const auto asked = StrToInt(form.edtSubCount.Text());
-                Require(form.ipListView.RowCount() == static_cast<std::uint64_t>(std::max(1, asked)));
+                Require(form.ipListView.RowCount() ==
+                        static_cast<std::uint64_t>(std::max(1, asked)));
             } else if (button == &form.Button8) {
                 Require(form.ipListView.RowCount() == rowsBefore);
                 Require(form.ipListView.Row(0)[0] == firstRowBefore);
@@ -188,8 +189,8 @@ private:
     }
 
     void CheckResultFields() {
-        for (const auto& row : {form.NetworkFields(), form.FirstFields(), form.LastFields(),
-                                form.BroadcastFields()})
+        for (const auto& row :
+             {form.NetworkFields(), form.FirstFields(), form.LastFields(), form.BroadcastFields()})
             for (const TEdit* field : row)
                 Require(IsOctetText(field->Text()));
     }

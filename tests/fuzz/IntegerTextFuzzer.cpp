@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <type_traits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "IntegerText.h"
 
@@ -43,7 +43,8 @@ std::optional<Reference> ReferenceParse(std::string_view text) {
         const auto digit = digits.find(c);
         if (digit == std::string_view::npos)
             return std::nullopt;
-        result.value = result.value * static_cast<__int128>(digits.size()) + static_cast<__int128>(digit);
+        result.value =
+            result.value * static_cast<__int128>(digits.size()) + static_cast<__int128>(digit);
         if (result.value > saturated)
             result.value = saturated;
     }
@@ -58,7 +59,8 @@ template <typename Signed> std::optional<Signed> Expected(const std::optional<Re
         return std::nullopt;
     const __int128 value = parsed->value;
     if (!parsed->hexadecimal) {
-        if (value < std::numeric_limits<Signed>::min() || value > std::numeric_limits<Signed>::max())
+        if (value < std::numeric_limits<Signed>::min() ||
+            value > std::numeric_limits<Signed>::max())
             return std::nullopt;
         return static_cast<Signed>(value);
     }

@@ -40,7 +40,8 @@ protected:
     }
 
     // Sends a key event carrying a character, as the platform delivers it.
-    static void SendCharacter(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, QChar text) {
+    static void SendCharacter(QWidget* widget, int key, Qt::KeyboardModifiers modifiers,
+                              QChar text) {
         QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(text));
         QApplication::sendEvent(widget, &press);
     }
@@ -171,7 +172,8 @@ TEST_F(QtWindow, ButtonsRunTheirOperations) {
         const char* wanted;
         const char* prefix;
         const char* title;
-    } const cases[] = {{"192", "4", "26", nullptr}, {"192", "257", "26", "提示"}, {"224", "4", "26", "提示"}};
+    } const cases[] = {
+        {"192", "4", "26", nullptr}, {"192", "257", "26", "提示"}, {"224", "4", "26", "提示"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wanted);
         form.edtIPBit1.SetText(c.address);

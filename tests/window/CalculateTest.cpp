@@ -21,6 +21,7 @@ struct Result {
     const char* broadcast;
 };
 
+// clang-format off
 const Result results[] = {
     {"default", {"192", "168", "1", "0"}, "24", "192.168.1.0  是 C 类IP地址  缺省子网掩码", "254", "8",
      "255.255.255.0", "1", "0", "192.168.1.0", "192.168.1.1", "192.168.1.254", "192.168.1.255"},
@@ -60,6 +61,7 @@ const Result results[] = {
      "224.0.0.1  是 其他 类IP地址  缺省子网掩码", "-1", "0", "255.255.255.255", "1", "0",
      "224.0.0.1", "224.0.0.2", "224.0.0.0", "224.0.0.1"},
 };
+// clang-format on
 
 TEST_F(Calculate, WritesEveryResultForTheAddressAndPrefix) {
     for (const auto& c : results) {
@@ -80,8 +82,8 @@ TEST_F(Calculate, WritesEveryResultForTheAddressAndPrefix) {
         EXPECT_EQ(Quad(form.LastFields()), c.last);
         EXPECT_EQ(Quad(form.BroadcastFields()), c.broadcast);
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
-        EXPECT_EQ(Rows().front(), std::string(c.network) + " " + c.first + " " + c.last + " " +
-                                      c.broadcast);
+        EXPECT_EQ(Rows().front(),
+                  std::string(c.network) + " " + c.first + " " + c.last + " " + c.broadcast);
     }
 }
 
@@ -122,9 +124,13 @@ TEST_F(Calculate, BadPrefixEndsAfterTheClassificationAndDefaultMask) {
     const std::string title(Messages::ApplicationTitle);
     const BadPrefix cases[] = {
         {"empty", "", {{ConversionBox(""), title, TMessageIcon::Error}}},
-        {"beyond 32 bits", "2147483648", {{ConversionBox("2147483648"), title, TMessageIcon::Error}}},
+        {"beyond 32 bits",
+         "2147483648",
+         {{ConversionBox("2147483648"), title, TMessageIcon::Error}}},
         {"33", "33", {{std::string(Messages::PrefixOutOfRange), "错误", TMessageIcon::Error}}},
-        {"negative", "-1", {{std::string(Messages::PrefixOutOfRange), "错误", TMessageIcon::Error}}},
+        {"negative",
+         "-1",
+         {{std::string(Messages::PrefixOutOfRange), "错误", TMessageIcon::Error}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

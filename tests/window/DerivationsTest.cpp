@@ -23,6 +23,7 @@ struct PrefixCase {
 };
 
 TEST_F(Derivations, PrefixChangeRewritesCountsMaskAndSummary) {
+    // clang-format off
     const PrefixCase cases[] = {
         {"24", {"192", "168", "1", "0"}, "24", "254", "8", "255.255.255.0", "1", "0",
          TypeOfDefault + DefaultSuffix},
@@ -37,6 +38,7 @@ TEST_F(Derivations, PrefixChangeRewritesCountsMaskAndSummary) {
         {"class A at 16", {"10", "0", "0", "1"}, "16", "65534", "16", "255.255.0.0", "256", "8",
          "10.0.0.1  是 A 类IP地址" + LongerSuffix},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         form.Edit5.SetText("20"); // so that the case's prefix is a change
@@ -105,6 +107,7 @@ struct CountCase {
 };
 
 TEST_F(Derivations, AddressCountGivesHostBitsPrefixAndMask) {
+    // clang-format off
     const CountCase cases[] = {
         {"254", "24", "254", "8", "24", "254", "255.255.255.0"},
         {"255 at the same prefix", "24", "255", "8", "24", "254", "255.255.255.0"},
@@ -118,6 +121,7 @@ TEST_F(Derivations, AddressCountGivesHostBitsPrefixAndMask) {
         {"the window's own /0 count", "24", "4294967294", "32", "0", "4294967294", "0.0.0.0"},
         {"every address", "24", "4294967296", "32", "0", "4294967294", "0.0.0.0"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         form.Edit5.SetText(c.startPrefix);
@@ -186,6 +190,7 @@ struct MaskCase {
 };
 
 TEST_F(Derivations, MaskGivesPrefixAndCountsAlwaysForTheCurrentAddress) {
+    // clang-format off
     const MaskCase cases[] = {
         {"default at the same prefix", "24", {"255", "255", "255", "0"}, "24", "254", "8", "1", "0",
          "255.255.255.0"},
@@ -197,6 +202,7 @@ TEST_F(Derivations, MaskGivesPrefixAndCountsAlwaysForTheCurrentAddress) {
         {"octet 511 read as 255", "24", {"255", "255", "511", "0"}, "24", "254", "8", "1", "0",
          "255.255.255.0"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         form.Edit5.SetText(c.startPrefix);

@@ -60,7 +60,6 @@ protected:
     int prefixDerivations = 0;
 };
 
-
 inline std::string ConversionBox(const std::string& text) {
     return "'" + text + "' is not a valid integer value.";
 }

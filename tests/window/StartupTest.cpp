@@ -110,10 +110,9 @@ TEST_F(Startup, NoteButtonShowsItsThreeLinesAndChangesNothing) {
     ASSERT_EQ(services.Messages.size(), 1U);
     EXPECT_EQ(services.Messages[0].Title, "提示");
     EXPECT_EQ(services.Messages[0].Icon, TMessageIcon::Information);
-    EXPECT_EQ(services.Messages[0].Text,
-              "RFC规定子网位全0全1不可用,即子网数量需要减2，\r\n"
-              "但由于目前的设备基本已经支持子网位全0或者全1\r\n"
-              "所以在实际应用中不需要减2.本程序没有减2");
+    EXPECT_EQ(services.Messages[0].Text, "RFC规定子网位全0全1不可用,即子网数量需要减2，\r\n"
+                                         "但由于目前的设备基本已经支持子网位全0或者全1\r\n"
+                                         "所以在实际应用中不需要减2.本程序没有减2");
     EXPECT_EQ(form.lblIPtype.Caption() + form.edtAvaAddr.Text(), before);
 }
 
@@ -132,9 +131,9 @@ TEST_F(Startup, DeletingThePrefixShowsTheConversionFailureOnTheEmptyText) {
     EXPECT_TRUE(services.Messages.empty());
     form.Edit5.TypeKey(8);
     EXPECT_EQ(form.Edit5.Text(), "");
-    EXPECT_EQ(services.Messages,
-              (std::vector<TRecordingServices::TMessage>{
-                  {ConversionBox(""), std::string(Messages::ApplicationTitle), TMessageIcon::Error}}));
+    EXPECT_EQ(services.Messages, (std::vector<TRecordingServices::TMessage>{
+                                     {ConversionBox(""), std::string(Messages::ApplicationTitle),
+                                      TMessageIcon::Error}}));
     EXPECT_EQ(form.edtAvaAddr.Text(), "1073741822") << "nothing further is written";
     EXPECT_EQ(prefixDerivations, 2);
 }

@@ -6,6 +6,7 @@ namespace {
 using SubnetCountDerivation = FormFixture;
 
 TEST_F(SubnetCountDerivation, ChoosesTheShortestFittingPrefixAndListsEverySubnet) {
+    // clang-format off
     struct Case {
         const char* name;
         TIPQuad address;
@@ -35,6 +36,7 @@ TEST_F(SubnetCountDerivation, ChoosesTheShortestFittingPrefixAndListsEverySubnet
         {"class A", {"10", "0", "0", "0"}, "200", "16", "255.255.0.0", "256", "65534", 256,
          "10.255.0.0"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetAddress(c.address);

@@ -75,13 +75,15 @@ TEST_F(SubnetList, Button8UsesTheTypedCountsWithTheLastNetwork) {
     form.edtAvaAddr.SetText("5");
     form.edtSubCount.SetText("3");
     form.Button8.UserClick();
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"192.168.1.0 192.168.1.1 192.168.1.5 192.168.1.6",
-                                                "192.168.1.7 192.168.1.8 192.168.1.12 192.168.1.13",
-                                                "192.168.1.14 192.168.1.15 192.168.1.19 192.168.1.20"}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{"192.168.1.0 192.168.1.1 192.168.1.5 192.168.1.6",
+                                        "192.168.1.7 192.168.1.8 192.168.1.12 192.168.1.13",
+                                        "192.168.1.14 192.168.1.15 192.168.1.19 192.168.1.20"}));
 
     form.Edit5.SetText("23"); // rewrites the usable count, not the network fields
     form.Button8.UserClick();
-    EXPECT_EQ(Networks(Rows()), (std::vector<std::string>{"192.168.1.0", "192.168.3.0", "192.168.5.0"}));
+    EXPECT_EQ(Networks(Rows()),
+              (std::vector<std::string>{"192.168.1.0", "192.168.3.0", "192.168.5.0"}));
 }
 
 TEST_F(SubnetList, RowCountOfOneOrLessGivesOneRow) {
@@ -89,7 +91,8 @@ TEST_F(SubnetList, RowCountOfOneOrLessGivesOneRow) {
         SCOPED_TRACE(count);
         form.edtSubCount.SetText(count);
         form.Button8.UserClick();
-        EXPECT_EQ(Rows(), std::vector<std::string>{"192.168.1.0 192.168.1.1 192.168.1.254 192.168.1.255"});
+        EXPECT_EQ(Rows(),
+                  std::vector<std::string>{"192.168.1.0 192.168.1.1 192.168.1.254 192.168.1.255"});
     }
 }
 
@@ -102,7 +105,10 @@ TEST_F(SubnetList, RefusalsKeepThePreviousRows) {
         TRecordingServices::TMessage message;
     } const cases[] = {
         {"empty row count", "254", "", {ConversionBox(""), title, TMessageIcon::Error}},
-        {"both bad names the usable count", "x", "", {ConversionBox("x"), title, TMessageIcon::Error}},
+        {"both bad names the usable count",
+         "x",
+         "",
+         {ConversionBox("x"), title, TMessageIcon::Error}},
         {"too many rows",
          "254",
          "16777217",
