@@ -3,26 +3,18 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "ListExport.h"
 #include "RecordingServices.h"
+#include "TestFiles.h"
 #include "Unit1.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 struct RunResult {
     int status;
@@ -32,12 +24,6 @@ struct RunResult {
 
 class CommandLine : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("cli-" + std::to_string(getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // Runs the program with DISPLAY unset, so any attempt at a window fails.
     RunResult Run(const std::string& arguments) {
         const fs::path out = folder / "out";
@@ -46,7 +32,8 @@ protected:
                                     std::string(IPSUBNET_BINARY) + "' " + arguments + " >'" +
                                     out.string() + "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileBytes(out),
+                ReadFileBytes(err)};
     }
 
     nlohmann::json RunJson(const std::string& arguments, int expectedStatus = 0) {
@@ -55,7 +42,8 @@ protected:
         return nlohmann::json::parse(result.out);
     }
 
-    fs::path folder;
+    TTestFolder testFolder{"cli"};
+    const fs::path& folder = testFolder.Path();
 };
 
 TEST_F(CommandLine, CalculatesInTheWindowsOwnWords) {
@@ -151,7 +139,7 @@ TEST_F(CommandLine, ExportsTheSameBytesAsTheWindow) {
     }
     const fs::path cliFile = folder / "cli.txt";
     EXPECT_EQ(Run("--export '" + cliFile.string() + "'").status, 0);
-    EXPECT_EQ(ReadAll(cliFile), ReadAll(windowFile));
+    EXPECT_EQ(ReadFileBytes(cliFile), ReadFileBytes(windowFile));
     EXPECT_EQ(fs::file_size(cliFile), 534U);
 
     const RunResult failed = Run("--export '" + (folder / "missing" / "x.txt").string() + "'");

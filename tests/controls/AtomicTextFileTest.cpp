@@ -1,35 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "AtomicTextFile.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 class AtomicTextFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("atomic-" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        fs::permissions(folder, fs::perms::owner_all);
-        fs::remove_all(folder);
-    }
-    fs::path folder;
+    TTestFolder testFolder{"atomic"};
+    const fs::path& folder = testFolder.Path();
 };
 
 TEST_F(AtomicTextFile, ReplacesTheTargetOnlyOnCommit) {
@@ -38,15 +22,15 @@ TEST_F(AtomicTextFile, ReplacesTheTargetOnlyOnCommit) {
     {
         TAtomicTextFile file(target);
         file.Write("new");
-        EXPECT_EQ(ReadAll(target), "old");
+        EXPECT_EQ(ReadFileBytes(target), "old");
         file.Commit();
     }
-    EXPECT_EQ(ReadAll(target), "new");
+    EXPECT_EQ(ReadFileBytes(target), "new");
     {
         TAtomicTextFile abandoned(target);
         abandoned.Write("lost");
     }
-    EXPECT_EQ(ReadAll(target), "new");
+    EXPECT_EQ(ReadFileBytes(target), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
         << "no temporary file is left behind";
 }

@@ -1,46 +1,31 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "FormFixture.h"
 #include "ListExport.h"
 #include "Messages.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // Runs each test in a fresh current directory, where the export writes.
 class ListExport : public FormFixture {
 protected:
-    void SetUp() override {
-        previous = fs::current_path();
-        folder = fs::temp_directory_path() / ("export-" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::current_path(folder);
-    }
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(folder);
-    }
-    fs::path previous;
-    fs::path folder;
+    void SetUp() override { fs::current_path(folder); }
+    void TearDown() override { fs::current_path(previous); }
+    const fs::path previous = fs::current_path();
+    TTestFolder testFolder{"export"};
+    const fs::path& folder = testFolder.Path();
 };
 
 TEST_F(ListExport, WritesTheStartUpRowsAndOpensTheEditor) {
     form.Button2.UserClick();
-    const std::string bytes = ReadAll("ipList.txt");
+    const std::string bytes = ReadFileBytes("ipList.txt");
     EXPECT_EQ(bytes.size(), 534U);
     EXPECT_EQ(bytes.substr(0, 53), "192.168.1.0|192.168.1.1|192.168.1.254|192.168.1.255\r\n");
     EXPECT_TRUE(bytes.ends_with("\r\n192.168.10.0|192.168.10.1|192.168.10.254|192.168.10.255\r\n"));
@@ -54,7 +39,7 @@ TEST_F(ListExport, ReplacesTheFileAndWritesCaptionsAsShown) {
     form.Button8.UserClick();
     form.ipListView.EditCaption(0, "a|b");
     form.Button2.UserClick();
-    EXPECT_EQ(ReadAll("ipList.txt"), "a|b|192.168.1.1|192.168.1.254|192.168.1.255\r\n");
+    EXPECT_EQ(ReadFileBytes("ipList.txt"), "a|b|192.168.1.1|192.168.1.254|192.168.1.255\r\n");
 }
 
 TEST_F(ListExport, EmptyListGivesAnEmptyFile) {
@@ -68,7 +53,7 @@ TEST_F(ListExport, EmptyListGivesAnEmptyFile) {
 // any folder; the temporary file hits it, the earlier export does not.
 TEST_F(ListExport, AFailedWriteLeavesTheEarlierFileWholeAndShowsTheReason) {
     form.Button2.UserClick();
-    const std::string earlier = ReadAll("ipList.txt");
+    const std::string earlier = ReadFileBytes("ipList.txt");
     services.OpenedFiles.clear();
 
     form.edtSubCount.SetText("100000");
@@ -83,7 +68,7 @@ TEST_F(ListExport, AFailedWriteLeavesTheEarlierFileWholeAndShowsTheReason) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_EQ(ReadAll("ipList.txt"), earlier);
+    EXPECT_EQ(ReadFileBytes("ipList.txt"), earlier);
     ASSERT_EQ(services.Messages.size(), 1U);
     const auto& box = services.Messages[0];
     EXPECT_EQ(box.Title, Messages::ApplicationTitle);
@@ -104,13 +89,13 @@ TEST_F(ListExport, ACurrentFolderThatIsGoneIsReported) {
 
 TEST_F(ListExport, CancellingKeepsTheEarlierFile) {
     form.Button2.UserClick();
-    const std::string earlier = ReadAll("ipList.txt");
+    const std::string earlier = ReadFileBytes("ipList.txt");
     services.OpenedFiles.clear();
     form.edtSubCount.SetText("1000000");
     form.Button8.UserClick();
     services.CancelProgressAt = 100000;
     form.Button2.UserClick();
-    EXPECT_EQ(ReadAll("ipList.txt"), earlier);
+    EXPECT_EQ(ReadFileBytes("ipList.txt"), earlier);
     EXPECT_TRUE(services.OpenedFiles.empty());
     EXPECT_TRUE(services.Messages.empty());
 }
