@@ -4,7 +4,6 @@
 
 class QTreeView;
 class TfrmZelvan;
-class TBounds;
 
 // Draws the calculator form with Qt Widgets at its fixed pixel layout and
 // forwards the user's actions into it: one widget per control, named after it.
