@@ -77,8 +77,20 @@ template <typename Signed> Signed ConvertInteger(std::string_view text) {
 
 } // namespace
 
-EConvertError::EConvertError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value") {}
+namespace {
+
+// Appended piece by piece: GCC 12 misreads `"'" + std::string(...)` at -O3
+// as an overlapping copy (-Wrestrict).
+std::string ConversionMessage(std::string_view text) {
+    std::string message = "'";
+    message += text;
+    message += "' is not a valid integer value";
+    return message;
+}
+
+} // namespace
+
+EConvertError::EConvertError(std::string_view text) : std::runtime_error(ConversionMessage(text)) {}
 
 std::int32_t StrToInt(std::string_view text) {
     return ConvertInteger<std::int32_t>(text);
