@@ -45,11 +45,8 @@ constexpr const char* Help =
     "Exit status: 0 without a message box, 1 when one was shown, 2 for a usage error.\n";
 
 void ApplyInputs(TfrmZelvan& form, const TCommandLineOptions& options) {
-    if (options.Address) {
-        const auto fields = form.AddressFields();
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            fields[i]->SetText((*options.Address)[i]);
-    }
+    if (options.Address)
+        TfrmZelvan::WriteQuad(form.AddressFields(), *options.Address);
     if (options.Prefix)
         form.Edit5.SetText(*options.Prefix);
     if (options.Rows)
@@ -66,13 +63,10 @@ void RunOperation(TfrmZelvan& form, const TCommandLineOptions& options) {
         form.edtAvaAddr.SetText(options.OperationValue);
         form.Button3.UserClick();
         break;
-    case TOperation::Mask: {
-        const auto fields = form.MaskFields();
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            fields[i]->SetText(options.Mask[i]);
+    case TOperation::Mask:
+        TfrmZelvan::WriteQuad(form.MaskFields(), options.Mask);
         form.Button4.UserClick();
         break;
-    }
     case TOperation::Subnets:
         form.edtSetsubNet.SetText(options.OperationValue);
         form.Button6.UserClick();

@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "AddressValue.h"
 #include "Unit1.h"
 
 namespace {
 
 std::string Dotted(const std::array<TEdit*, 4>& fields) {
-    return fields[0]->Text() + "." + fields[1]->Text() + "." + fields[2]->Text() + "." +
-           fields[3]->Text();
+    return JoinQuad(TfrmZelvan::ReadQuad(fields));
 }
 
 template <typename Write> void ForEachRow(const TListView& list, Write write) {

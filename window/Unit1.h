@@ -116,6 +116,10 @@ public:
     }
     std::array<TEdit*, 4> BroadcastFields() { return {&edtGBit1, &edtGBit2, &edtGBit3, &edtGBit4}; }
 
+    // The texts of four octet fields as they stand, and writing them back.
+    static TIPQuad ReadQuad(const std::array<TEdit*, 4>& fields);
+    static void WriteQuad(const std::array<TEdit*, 4>& fields, const TIPQuad& quad);
+
 private:
     void LayOutControls();
     void ConnectEvents();
@@ -125,8 +129,6 @@ private:
     int ReadPrefix();
     std::int64_t ReadAddressCount(const TEdit& field);
     std::int32_t ReadRowCount();
-    static TIPQuad ReadQuad(const std::array<TEdit*, 4>& fields);
-    static void WriteQuad(const std::array<TEdit*, 4>& fields, const TIPQuad& quad);
 
     // Writes 2^hostBits - 2 and hostBits into the usable-count and host-bit fields.
     void ShowHostCounts(int hostBits);

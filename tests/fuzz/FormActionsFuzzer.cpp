@@ -55,8 +55,7 @@ bool IsOctetText(const std::string& text) {
 }
 
 std::string Dotted(const std::array<TEdit*, 4>& fields) {
-    return fields[0]->Text() + "." + fields[1]->Text() + "." + fields[2]->Text() + "." +
-           fields[3]->Text();
+    return JoinQuad(TfrmZelvan::ReadQuad(fields));
 }
 
 std::string Dotted(std::uint32_t value) {

@@ -24,15 +24,11 @@ protected:
     }
 
     static std::string Quad(const std::array<TEdit*, 4>& fields) {
-        TIPQuad quad;
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            quad[i] = fields[i]->Text();
-        return JoinQuad(quad);
+        return JoinQuad(TfrmZelvan::ReadQuad(fields));
     }
 
     static void SetQuad(const std::array<TEdit*, 4>& fields, const TIPQuad& quad) {
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            fields[i]->SetText(quad[i]);
+        TfrmZelvan::WriteQuad(fields, quad);
     }
 
     // Types a whole address into the four octet fields, the way a paste would.
