@@ -5,10 +5,11 @@
 # desktop was asked to open it, then opens and closes the note box.
 # Usage: window_end_to_end.sh PROGRAM
 set -euo pipefail
+here=$(dirname "$(realpath "$0")")
 program=$(realpath "$1")
 
 work=$(mktemp -d)
-trap 'rm -rf "$work" "$runtime"' EXIT
+trap 'rm -rf "$work"' EXIT
 # Stands in for the desktop's opener and records what it was asked to open.
 mkdir "$work/bin"
 cat >"$work/bin/xdg-open" <<'OPENER'
@@ -17,17 +18,9 @@ echo "$@" >>"$OPENED_LOG"
 OPENER
 chmod +x "$work/bin/xdg-open"
 
-runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR=$runtime
-export QT_QPA_PLATFORM=xcb OPENED_LOG="$work/opened.log" PATH="$work/bin:$PATH"
+export OPENED_LOG="$work/opened.log" PATH="$work/bin:$PATH"
 cd "$work"
-xvfb-run -a -s "-screen 0 1100x560x24" bash -c '
-  set -euo pipefail
-  "$1" &
-  pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "IP子网计算器" | head -n 1)
-
+"$here/with_window.sh" "$program" '
   click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
   click 297 85                         # edtIPBit4
   xdotool key --window "$window" End BackSpace 7 7
@@ -44,7 +37,7 @@ xvfb-run -a -s "-screen 0 1100x560x24" bash -c '
   for _ in $(seq 50); do xdotool search --onlyvisible --name "^提示$" >/dev/null || break; sleep 0.1; done
   ! xdotool search --onlyvisible --name "^提示$" >/dev/null
   kill -0 "$pid"
-' bash "$program"
+'
 
 "$program" 192.168.1.77/26 --export expected.txt >/dev/null
 cmp ipList.txt expected.txt
