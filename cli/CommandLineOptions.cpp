@@ -47,14 +47,14 @@ public:
     std::string Value() {
         if (inlineValue_)
             return *std::exchange(inlineValue_, std::nullopt);
-        if (Done() || arguments_[next_].starts_with("-"))
-            throw EUsageError(name_ + " needs a value (write --option=VALUE for a negative one)");
+        if (Done() || (arguments_[next_].starts_with("-") && arguments_[next_] != "-"))
+            throw EUsageError(name_ + " 需要一个值（负数请写成 " + name_ + "=值）");
         return arguments_[next_++];
     }
 
     void ExpectNoValue() const {
         if (inlineValue_)
-            throw EUsageError(name_ + " takes no value");
+            throw EUsageError(name_ + " 不带值");
     }
 
 private:
@@ -66,18 +66,18 @@ private:
 
 void SetOperation(TCommandLineOptions& options, TCommandLineOptions::TOperation operation) {
     if (options.Operation != TCommandLineOptions::TOperation::Calculate)
-        throw EUsageError("choose at most one of --hosts, --mask and --subnets");
+        throw EUsageError("--hosts、--mask 和 --subnets 最多只能选一个");
     options.Operation = operation;
 }
 
 void SetAddressAndPrefix(TCommandLineOptions& options, const std::string& argument) {
     if (options.Address)
-        throw EUsageError("more than one address: " + argument);
+        throw EUsageError("只能给一个地址：" + argument);
     const auto slash = argument.find('/');
     const std::string address = argument.substr(0, slash);
     options.Address = SplitDottedQuad(address);
     if (!options.Address)
-        throw EUsageError("an address has four parts separated by dots: " + argument);
+        throw EUsageError("地址应为用点分隔的四段：" + argument);
     if (slash != std::string::npos)
         options.Prefix = argument.substr(slash + 1);
 }
@@ -102,7 +102,7 @@ TCommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) 
             const std::string mask = reader.Value();
             const auto parts = SplitDottedQuad(mask);
             if (!parts)
-                throw EUsageError("a mask has four parts separated by dots: " + mask);
+                throw EUsageError("子网掩码应为用点分隔的四段：" + mask);
             options.Mask = *parts;
         } else if (name == "--rows") {
             options.Rows = reader.Value();
@@ -120,10 +120,12 @@ TCommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) 
             options.Version = true;
         } else if (name.starts_with("-") && name.size() > 1 &&
                    !std::isdigit(static_cast<unsigned char>(name[1]))) {
-            throw EUsageError("unknown option: " + name);
+            throw EUsageError("未知选项：" + name);
         } else {
             SetAddressAndPrefix(options, name);
         }
     }
+    if (options.ExportFile == "-" && (options.List || options.Json))
+        throw EUsageError("--export - 把列表写到标准输出，不能再用 --list 或 --json");
     return options;
 }

@@ -3,6 +3,7 @@
 #include "MessageDispatch.h"
 
 void TEdit::SetText(std::string text) {
+    ++writes_;
     if (text == text_)
         return;
     text_ = std::move(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "Control.h"
@@ -16,6 +17,10 @@ public:
     // window's dispatch, so a failure in it is shown there and this call still
     // returns normally.
     void SetText(std::string text);
+
+    // Every write counts, also of the text the field already holds, so a
+    // front end can tell which fields an operation wrote.
+    std::uint64_t WriteCount() const { return writes_; }
 
     // One character typed by the user: the key filter sees it first and may
     // discard it (by setting it to 0). Backspace removes the last character,
@@ -40,4 +45,5 @@ public:
 
 private:
     std::string text_;
+    std::uint64_t writes_ = 0;
 };

@@ -11,6 +11,8 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
+    // Every write counts, as with TEdit::WriteCount.
+    std::uint64_t WriteCount() const { return writes_; }
 
     bool AutoSize = true;
     std::uint32_t FontColor = 0; // 0xRRGGBB; 0 is the system's window-text colour
@@ -20,4 +22,5 @@ public:
 
 private:
     std::string caption_;
+    std::uint64_t writes_ = 0;
 };

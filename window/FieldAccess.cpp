@@ -8,8 +8,10 @@
 namespace {
 
 constexpr int LongestPrefix = 32;
-constexpr std::int64_t LargestAddressCount = 4294967296; // every address of IPv4
-constexpr std::int32_t LargestRowCount = 16777216;       // every /32 of a class A network
+// The usable addresses of prefix 0, the largest count the window writes: a
+// larger one makes no block of the address space.
+constexpr std::int64_t LargestAddressCount = 4294967294;
+constexpr std::int32_t LargestRowCount = 16777216; // every /32 of a class A network
 
 } // namespace
 

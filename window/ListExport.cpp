@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "AtomicTextFile.h"
 #include "Messages.h"
+#include "OutputFile.h"
 #include "Unit1.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr std::uint64_t ProgressInterval = 1 << 16;
 // export writes millions of short lines, so each line is only copied once.
 class TLineWriter {
 public:
-    explicit TLineWriter(TAtomicTextFile& file) : file_(file), buffer_(BufferSize) {}
+    explicit TLineWriter(TOutputFile& file) : file_(file), buffer_(BufferSize) {}
 
     void WriteRow(const std::array<std::string_view, 4>& row) {
         std::size_t length = 5; // three separators and CR LF
@@ -53,7 +53,7 @@ public:
     }
 
 private:
-    TAtomicTextFile& file_;
+    TOutputFile& file_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
 };
@@ -62,7 +62,11 @@ private:
 
 bool ExportListRows(const TListView& list, const std::filesystem::path& path,
                     IProgressReport* progress) {
-    TAtomicTextFile file(path);
+    TOutputFile file(path);
+    return ExportListRows(list, file, progress);
+}
+
+bool ExportListRows(const TListView& list, TOutputFile& file, IProgressReport* progress) {
     TLineWriter writer(file);
     TListView::TRowView row;
     const std::uint64_t rowCount = list.RowCount();

@@ -16,7 +16,7 @@ inline constexpr std::string_view SubnetNote = "RFC规定子网位全0全1不可
 
 inline constexpr std::string_view PrefixOutOfRange = "掩码位必须是0到32之间的整数，请重新输入！";
 inline constexpr std::string_view AddressCountTooLarge =
-    "地址数量太大，最多4294967296个，请重新输入！";
+    "地址数量太大，最多4294967294个，请重新输入！";
 inline constexpr std::string_view TooManyRows =
     "要显示的子网数量过多，最多16777216个，请重新输入！";
 inline constexpr std::string_view BadMaskFormat = "子网掩码格式错误，请重新输入！";

@@ -119,7 +119,6 @@ TEST_F(Derivations, AddressCountGivesHostBitsPrefixAndMask) {
         {"largest 32-bit", "24", "2147483647", "31", "1", "2147483646", "128.0.0.0"},
         {"minus one", "24", "-1", "0", "32", "-1", "255.255.255.255"},
         {"the window's own /0 count", "24", "4294967294", "32", "0", "4294967294", "0.0.0.0"},
-        {"every address", "24", "4294967296", "32", "0", "4294967294", "0.0.0.0"},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -145,13 +144,18 @@ TEST_F(Derivations, AddressCountAtTheSamePrefixStillClassifiesTheCurrentAddress)
     EXPECT_EQ(form.edtsubNet.Text(), "65536");
 }
 
+// No usable count above that of prefix 0 makes a block of the address space.
+const std::string TooManyAddresses = "地址数量太大，最多4294967294个，请重新输入！";
+
 TEST_F(Derivations, AddressCountRefusals) {
     struct Case {
         const char* wanted;
         TRecordingServices::TMessage message;
     } const cases[] = {
         {"", {ConversionBox(""), std::string(Messages::ApplicationTitle), TMessageIcon::Error}},
-        {"4294967297", {std::string(Messages::AddressCountTooLarge), "错误", TMessageIcon::Error}},
+        {"4294967295", {TooManyAddresses, "错误", TMessageIcon::Error}},
+        {"4294967296", {TooManyAddresses, "错误", TMessageIcon::Error}},
+        {"4294967297", {TooManyAddresses, "错误", TMessageIcon::Error}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wanted);

@@ -98,6 +98,7 @@ TEST_F(SubnetList, RowCountOfOneOrLessGivesOneRow) {
 
 TEST_F(SubnetList, RefusalsKeepThePreviousRows) {
     const std::string title(Messages::ApplicationTitle);
+    const std::string tooManyAddresses = "地址数量太大，最多4294967294个，请重新输入！";
     struct Case {
         const char* name;
         const char* usable;
@@ -113,10 +114,15 @@ TEST_F(SubnetList, RefusalsKeepThePreviousRows) {
          "254",
          "16777217",
          {std::string(Messages::TooManyRows), "提示", TMessageIcon::Warning}},
-        {"too many addresses",
-         "4294967297",
+        {"a block of one address after wrapping",
+         "4294967295",
          "10",
-         {std::string(Messages::AddressCountTooLarge), "错误", TMessageIcon::Error}},
+         {tooManyAddresses, "错误", TMessageIcon::Error}},
+        {"a block of two addresses after wrapping",
+         "4294967296",
+         "10",
+         {tooManyAddresses, "错误", TMessageIcon::Error}},
+        {"beyond 32 bits", "4294967297", "10", {tooManyAddresses, "错误", TMessageIcon::Error}},
     };
     const auto before = Rows();
     for (const auto& c : cases) {
