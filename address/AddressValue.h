@@ -17,9 +17,3 @@ TIPQuad QuadOfValue(std::uint32_t value);
 
 // "a.b.c.d" from the quad's texts exactly as they stand.
 std::string JoinQuad(const TIPQuad& quad);
-
-// Writes the dotted quad of `value` into `out` and returns its length (at
-// most 15). `out` needs room for 16 characters: the last octet is copied
-// with its padding. The list and the export format millions of addresses,
-// so this avoids any allocation.
-std::size_t FormatDottedQuad(std::uint32_t value, char* out);

@@ -1,5 +1,11 @@
 #include "SubnetBlocks.h"
 
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "DottedQuadText.h"
+
 TSubnetBlocks::TSubnetBlocks(std::uint32_t firstNetwork, std::int64_t usableCount)
     : firstNetwork_(firstNetwork),
       blockSize_(static_cast<std::uint32_t>(static_cast<std::uint64_t>(usableCount) + 2)) {}
@@ -9,4 +15,85 @@ TSubnetRow TSubnetBlocks::Row(std::uint64_t index) const {
         static_cast<std::uint32_t>(firstNetwork_ + static_cast<std::uint32_t>(index) * blockSize_);
     const std::uint32_t broadcast = network + blockSize_ - 1;
     return {network, network + 1, broadcast - 1, broadcast};
+}
+
+namespace {
+
+// An octet's digits followed by what comes after it in a row (a separator,
+// or the row's end), as one eight-byte word, so each is one store.
+struct TOctetAndFollower {
+    std::array<char, 8> Text{};
+    std::uint32_t Length = 0;
+};
+
+std::array<TOctetAndFollower, 256> OctetsFollowedBy(std::string_view follower) {
+    std::array<TOctetAndFollower, 256> table{};
+    for (std::uint32_t octet = 0; octet < table.size(); ++octet) {
+        auto& entry = table[octet];
+        entry.Length =
+            static_cast<std::uint32_t>(DottedQuadText::WriteOctet(octet, entry.Text.data()));
+        for (const char c : follower)
+            entry.Text[entry.Length++] = c;
+    }
+    return table;
+}
+
+} // namespace
+
+char* TSubnetBlocks::WriteRows(std::uint64_t first, std::uint64_t count, char separator,
+                               std::string_view rowEnd, char* out) const {
+    // Small blocks keep the four addresses of a row, and many rows, in one
+    // /24: the text of its first three octets is made once and copied, and
+    // each last octet comes with its separator from a table.
+    // Made once per format: rows are written in many small batches.
+    thread_local char tablesSeparator = 0;
+    thread_local std::string tablesRowEnd;
+    thread_local std::array<TOctetAndFollower, 256> beforeSeparator{};
+    thread_local std::array<TOctetAndFollower, 256> beforeRowEnd{};
+    if (tablesSeparator != separator || tablesRowEnd != rowEnd || beforeRowEnd[0].Length == 0) {
+        tablesSeparator = separator;
+        tablesRowEnd = rowEnd;
+        beforeSeparator = OctetsFollowedBy(std::string_view(&separator, 1));
+        beforeRowEnd = OctetsFollowedBy(rowEnd.substr(0, 4));
+    }
+    char prefix[16];
+    std::size_t prefixLength = 0;
+    std::uint32_t prefixOf = 0xFFFFFFFFU; // no /24 yet
+    const auto writeInPrefix = [&](std::uint32_t value, const TOctetAndFollower* table, char*& at) {
+        std::memcpy(at, prefix, sizeof prefix);
+        at += prefixLength;
+        const TOctetAndFollower& octet = table[value & 0xFFU];
+        std::memcpy(at, octet.Text.data(), 8);
+        at += octet.Length;
+    };
+
+    std::uint32_t network = Row(first).Network;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::uint32_t broadcast = network + blockSize_ - 1;
+        const std::uint32_t slash24 = network >> 8;
+        const bool oneSlash24 = ((network + 1) >> 8) == slash24 &&
+                                ((broadcast - 1) >> 8) == slash24 && (broadcast >> 8) == slash24;
+        if (oneSlash24) {
+            if (slash24 != prefixOf) {
+                prefixOf = slash24;
+                prefixLength = DottedQuadText::WriteFirstThreeOctets(network, prefix);
+            }
+            writeInPrefix(network, beforeSeparator.data(), out);
+            writeInPrefix(network + 1, beforeSeparator.data(), out);
+            writeInPrefix(broadcast - 1, beforeSeparator.data(), out);
+            writeInPrefix(broadcast, beforeRowEnd.data(), out);
+        } else {
+            out += DottedQuadText::WriteDottedQuad(network, out);
+            *out++ = separator;
+            out += DottedQuadText::WriteDottedQuad(network + 1, out);
+            *out++ = separator;
+            out += DottedQuadText::WriteDottedQuad(broadcast - 1, out);
+            *out++ = separator;
+            out += DottedQuadText::WriteDottedQuad(broadcast, out);
+            for (const char c : rowEnd)
+                *out++ = c;
+        }
+        network += blockSize_;
+    }
+    return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // Consecutive blocks of equal size from a first network address on, as the
 // subnet list shows them. Every sum wraps modulo 2^32, so blocks run on past
@@ -20,6 +21,14 @@ public:
     TSubnetBlocks(std::uint32_t firstNetwork, std::int64_t usableCount);
 
     TSubnetRow Row(std::uint64_t index) const;
+
+    // Writes `count` rows from `first` on as text: network, start, end and
+    // broadcast address joined by `separator`, each row followed by `rowEnd`.
+    // `rowEnd` has at most 4 characters. Needs 4 * 16 + 8 + 3 + rowEnd.size()
+    // bytes of room per row (texts are copied in whole words, padding
+    // included). Returns the end of the text.
+    char* WriteRows(std::uint64_t first, std::uint64_t count, char separator,
+                    std::string_view rowEnd, char* out) const;
 
 private:
     std::uint32_t firstNetwork_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -57,11 +58,14 @@ private:
     [[noreturn]] void Fail(const char* what, int error);
     void OpenReplacement(const std::filesystem::path& destination, bool targetExists);
     void Discard() noexcept;
+    void StartWriteBack() noexcept;
 
     std::filesystem::path shown_;
     TMode mode_ = TMode::Direct;
     int fd_ = -1;
     bool ownsDescriptor_ = true;
+    std::uint64_t written_ = 0;
+    std::uint64_t writtenBack_ = 0;
 
     // Replace mode: the folder, the temporary and final names in it, and the
     // old file's attributes to carry over.

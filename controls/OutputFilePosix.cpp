@@ -203,7 +203,22 @@ void TOutputFile::Write(std::string_view bytes) {
             Fail("Cannot write file", errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
+        written_ += static_cast<std::uint64_t>(written);
     }
+    StartWriteBack();
+}
+
+// Hands what was written so far to the disk in the background, so that the
+// flush at Commit waits only for the last part of a large file.
+void TOutputFile::StartWriteBack() noexcept {
+#ifdef SYNC_FILE_RANGE_WRITE
+    constexpr std::uint64_t WriteBackStep = 8U << 20;
+    if (mode_ == TMode::Direct || written_ - writtenBack_ < WriteBackStep)
+        return;
+    (void)sync_file_range(fd_, static_cast<off_t>(writtenBack_),
+                          static_cast<off_t>(written_ - writtenBack_), SYNC_FILE_RANGE_WRITE);
+    writtenBack_ = written_;
+#endif
 }
 
 void TOutputFile::Commit() {

@@ -1,10 +1,9 @@
 #include "ListExport.h"
 
 #include <algorithm>
-#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Messages.h"
 #include "OutputFile.h"
@@ -12,51 +11,21 @@
 
 namespace {
 
-constexpr std::size_t BufferSize = 1 << 20;
+constexpr std::size_t BufferSize = 1 << 18; // stays in the cache between formatting and writing
 constexpr std::uint64_t ProgressInterval = 1 << 16;
+constexpr TListView::TRowFormat ExportFormat{'|', "\r\n"};
 
-// Collects lines in a fixed buffer and hands it to the file when full; the
-// export writes millions of short lines, so each line is only copied once.
-class TLineWriter {
-public:
-    explicit TLineWriter(TOutputFile& file) : file_(file), buffer_(BufferSize) {}
-
-    void WriteRow(const std::array<std::string_view, 4>& row) {
-        std::size_t length = 5; // three separators and CR LF
-        for (const auto& text : row)
-            length += text.size();
-        if (used_ + length > buffer_.size())
-            Flush();
-        if (length > buffer_.size()) { // an enormous edited caption
-            for (std::size_t i = 0; i < row.size(); ++i) {
-                if (i > 0)
-                    file_.Write("|");
-                file_.Write(row[i]);
-            }
-            file_.Write("\r\n");
-            return;
-        }
-        char* out = buffer_.data() + used_;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0)
-                *out++ = '|';
-            out = std::copy(row[i].begin(), row[i].end(), out);
-        }
-        *out++ = '\r';
-        *out++ = '\n';
-        used_ += length;
+// A row too long for the buffer (an enormous edited caption) goes to the
+// file piece by piece.
+void WriteLongRow(const TListView& list, std::uint64_t index, TOutputFile& file) {
+    const TListView::TRowTexts texts = list.Row(index);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            file.Write(std::string_view(&ExportFormat.Separator, 1));
+        file.Write(texts[i]);
     }
-
-    void Flush() {
-        file_.Write(std::string_view(buffer_.data(), used_));
-        used_ = 0;
-    }
-
-private:
-    TOutputFile& file_;
-    std::vector<char> buffer_;
-    std::size_t used_ = 0;
-};
+    file.Write(ExportFormat.RowEnd);
+}
 
 } // namespace
 
@@ -67,16 +36,38 @@ bool ExportListRows(const TListView& list, const std::filesystem::path& path,
 }
 
 bool ExportListRows(const TListView& list, TOutputFile& file, IProgressReport* progress) {
-    TLineWriter writer(file);
-    TListView::TRowView row;
+    // Rows are written into the buffer in batches and the buffer goes to the
+    // file when the next row may not fit, so each byte is written once.
+    const std::unique_ptr<char[]> buffer(new char[BufferSize]); // uninitialised: written first
+    char* const begin = buffer.get();
+    char* const end = begin + BufferSize;
+    char* used = begin;
+    const auto flush = [&] {
+        file.Write(std::string_view(begin, static_cast<std::size_t>(used - begin)));
+        used = begin;
+    };
+
     const std::uint64_t rowCount = list.RowCount();
-    for (std::uint64_t index = 0; index < rowCount; ++index) {
-        if (progress && index % ProgressInterval == 0 && index > 0 && !progress->Advance(index))
+    std::uint64_t row = 0;
+    while (row < rowCount) {
+        if (progress && row % ProgressInterval == 0 && row > 0 && !progress->Advance(row))
             return false;
-        list.Row(index, row);
-        writer.WriteRow(row.Texts);
+        const std::uint64_t batchEnd =
+            std::min(rowCount, (row / ProgressInterval + 1) * ProgressInterval);
+        const auto written = list.WriteRows(row, batchEnd, ExportFormat, used, end);
+        if (written.NextRow == row) { // the next row does not fit
+            if (used == begin) {
+                WriteLongRow(list, row, file);
+                ++row;
+            } else {
+                flush();
+            }
+            continue;
+        }
+        used = written.End;
+        row = written.NextRow;
     }
-    writer.Flush();
+    flush();
     file.Commit();
     return true;
 }

@@ -121,3 +121,48 @@ TEST_F(Controls, ListViewKeepsEditedCaptionsUntilTheNextFill) {
 }
 
 } // namespace
+
+namespace {
+
+// Rows written in one go come from the fill's writer up to an edited
+// caption, which is written as shown, and stop where the room ends.
+TEST_F(Controls, ListViewWritesRowsAroundEditedCaptions) {
+    TListView list("list", dispatch);
+    const auto source = [](std::uint64_t index, TListView::TRowView& row) {
+        row.Scratch = "n" + std::to_string(index);
+        row.Texts = {row.Scratch, "a", "b", "c"};
+    };
+    const auto writer = [](std::uint64_t first, std::uint64_t count,
+                           const TListView::TRowFormat& format, char* out) {
+        for (std::uint64_t i = first; i < first + count; ++i) {
+            const std::string row = "n" + std::to_string(i) + format.Separator + "a" +
+                                    format.Separator + "b" + format.Separator + "c" +
+                                    std::string(format.RowEnd);
+            out = std::copy(row.begin(), row.end(), out);
+        }
+        return out;
+    };
+    const TListView::TRowFormat format{';', "\n"};
+    list.Fill(5, source, writer);
+    list.EditCaption(2, "x;y");
+
+    std::string text(1000, '\0');
+    auto written = list.WriteRows(0, 5, format, text.data(), text.data() + text.size());
+    EXPECT_EQ(written.NextRow, 5U);
+    EXPECT_EQ(std::string(text.data(), written.End),
+              "n0;a;b;c\nn1;a;b;c\nx;y;a;b;c\nn3;a;b;c\nn4;a;b;c\n");
+
+    // Room for exactly one row from the writer.
+    const std::size_t oneRow = TListView::MaxRowTextBytes(format);
+    written = list.WriteRows(3, 5, format, text.data(), text.data() + oneRow);
+    EXPECT_EQ(written.NextRow, 4U);
+    EXPECT_EQ(std::string(text.data(), written.End), "n3;a;b;c\n");
+
+    // An edited caption that does not fit is left for the caller.
+    list.EditCaption(0, std::string(2000, 'z'));
+    written = list.WriteRows(0, 5, format, text.data(), text.data() + text.size());
+    EXPECT_EQ(written.NextRow, 0U);
+    EXPECT_EQ(written.End, text.data());
+}
+
+} // namespace

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "AddressValue.h"
+#include "DottedQuadText.h"
 #include "IntegerText.h"
 #include "RecordingServices.h"
 #include "Unit1.h"
@@ -60,7 +61,7 @@ std::string Dotted(const std::array<TEdit*, 4>& fields) {
 
 std::string Dotted(std::uint32_t value) {
     char buffer[16];
-    return std::string(buffer, FormatDottedQuad(value, buffer));
+    return std::string(buffer, DottedQuadText::WriteDottedQuad(value, buffer));
 }
 
 std::string ExpectedExport(const TListView& list) {

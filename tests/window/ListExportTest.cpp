@@ -20,26 +20,39 @@ protected:
     void TearDown() override { fs::current_path(previous); }
     const fs::path previous = fs::current_path();
     TTestFolder testFolder{"export"};
+    const fs::path Expected = IPSUBNET_EXPECTED;
     const fs::path& folder = testFolder.Path();
 };
 
 TEST_F(ListExport, WritesTheStartUpRowsAndOpensTheEditor) {
     form.Button2.UserClick();
-    const std::string bytes = ReadFileBytes("ipList.txt");
-    EXPECT_EQ(bytes.size(), 534U);
-    EXPECT_EQ(bytes.substr(0, 53), "192.168.1.0|192.168.1.1|192.168.1.254|192.168.1.255\r\n");
-    EXPECT_TRUE(bytes.ends_with("\r\n192.168.10.0|192.168.10.1|192.168.10.254|192.168.10.255\r\n"));
+    EXPECT_EQ(ReadFileBytes("ipList.txt"), ReadFileBytes(Expected / "default-export.txt"));
     EXPECT_EQ(services.OpenedFiles, std::vector<std::string>{"ipList.txt"});
     EXPECT_TRUE(services.Messages.empty());
 }
 
 TEST_F(ListExport, ReplacesTheFileAndWritesCaptionsAsShown) {
     form.Button2.UserClick();
-    form.edtSubCount.SetText("1");
-    form.Button8.UserClick();
-    form.ipListView.EditCaption(0, "a|b");
+    form.ipListView.EditCaption(1, "a|b");
     form.Button2.UserClick();
-    EXPECT_EQ(ReadFileBytes("ipList.txt"), "a|b|192.168.1.1|192.168.1.254|192.168.1.255\r\n");
+    EXPECT_EQ(ReadFileBytes("ipList.txt"), ReadFileBytes(Expected / "edited-caption-export.txt"));
+
+    // A caption longer than the export's buffer is written whole too.
+    const std::string huge(3 << 20, '7');
+    form.ipListView.EditCaption(9, huge);
+    form.Button2.UserClick();
+    EXPECT_TRUE(ReadFileBytes("ipList.txt")
+                    .ends_with("\r\n" + huge + "|192.168.10.1|192.168.10.254|192.168.10.255\r\n"));
+}
+
+TEST_F(ListExport, AFolderInThePlaceOfTheFileIsRefusedByName) {
+    fs::create_directory("ipList.txt");
+    form.Button2.UserClick();
+    ASSERT_EQ(MessageTexts(),
+              std::vector<std::string>{"Cannot create file \"" + (folder / "ipList.txt").string() +
+                                       "\". Is a directory."});
+    EXPECT_TRUE(fs::is_directory("ipList.txt"));
+    EXPECT_TRUE(services.OpenedFiles.empty());
 }
 
 TEST_F(ListExport, EmptyListGivesAnEmptyFile) {
