@@ -11,6 +11,7 @@ packages=(
   fonts-wqy-microhei   # CJK glyphs for the Chinese captions
   xvfb xauth xdotool   # a display and real input events for the window smoke test
   xdg-utils            # lets Qt hand the export file to the desktop's editor
+  scdoc                # builds the manual page
   "$@"
 )
 
