@@ -1,40 +1,62 @@
 # The two everyday commands: `make run` starts the calculator window,
 # `make test` runs every test. Both install missing packages and build first.
-BUILD_DIR := build/dev
+# PRESET picks the CMake preset: dev (default) or ci (warnings as errors).
+PRESET ?= dev
+BUILD_DIR := build/$(PRESET)
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test build deps bench test-asan fuzz tidy package format
+.PHONY: run test build deps bench bench-cli test-asan fuzz tidy format format-check package \
+	package-test windows-check
 
 run: build
 	$(BUILD_DIR)/ipsubnet
 
 test: build
-	ctest --preset dev
-
-bench: build
-	$(BUILD_DIR)/bench/subnet_list_bench
+	ctest --preset $(PRESET)
 
 build: deps
-	@test -f $(BUILD_DIR)/build.ninja || cmake --preset dev
-	cmake --build --preset dev
+	@test -f $(BUILD_DIR)/build.ninja || cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET)
 
 deps:
 	@scripts/install-deps.sh
 
+# Benchmarks: the subnet list (Google Benchmark), then the command line
+# against its peers and the disk.
+bench: build
+	$(BUILD_DIR)/bench/subnet_list_bench
+
+bench-cli: build
+	bench/cli_vs_peers.sh $(BUILD_DIR)
+
 # Further checks that CI runs after the tests.
 test-asan: deps
-	cmake --preset asan
+	@test -f build/asan/build.ninja || cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
 
-FUZZ_SECONDS ?= 60
 fuzz: deps
 	scripts/run-fuzzers.sh $(FUZZ_SECONDS)
 
 tidy: build
-	scripts/run-clang-tidy.sh
-
-package: build
-	cd $(BUILD_DIR) && cpack -G DEB
+	scripts/run-clang-tidy.sh $(BUILD_DIR)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	@scripts/install-deps.sh clang-format >/dev/null
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	@echo "clang-format: every file is formatted"
+
+# The Debian package, from the release build.
+package: deps
+	@test -f build/release/build.ninja || cmake --preset release
+	cmake --build --preset release
+	cd build/release && cpack -G DEB
+
+package-test: package
+	tests/packaging/deb_package_test.sh build/release
+
+windows-check: deps
+	scripts/check-windows-build.sh

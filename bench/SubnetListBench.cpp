@@ -25,12 +25,20 @@ struct ListedForm {
     TfrmZelvan form{services};
 };
 
+// A fill and what a window shows right after it: the first rows, a middle
+// one and the last, so a slow row source shows here too.
 void FillLargestList(benchmark::State& state) {
     ListedForm listed(1);
-    for (auto _ : state) {
+    TListView::TRowView row;
+    for ([[maybe_unused]] auto iteration : state) {
         TIPQuad network = {"10", "0", "0", "0"};
         listed.form.FillSubnetList(LargestList, network, -1);
-        benchmark::DoNotOptimize(listed.form.ipListView.RowCount());
+        const TListView& list = listed.form.ipListView;
+        for (const std::uint64_t index :
+             {std::uint64_t{0}, list.RowCount() / 2, list.RowCount() - 1}) {
+            list.Row(index, row);
+            benchmark::DoNotOptimize(row.Texts[3].data());
+        }
     }
 }
 BENCHMARK(FillLargestList)->Unit(benchmark::kMicrosecond);
@@ -38,7 +46,7 @@ BENCHMARK(FillLargestList)->Unit(benchmark::kMicrosecond);
 void RowTextsOfAMillionRows(benchmark::State& state) {
     ListedForm listed(MillionRows);
     TListView::TRowView row;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
         std::size_t characters = 0;
         for (std::uint64_t i = 0; i < MillionRows; ++i) {
             listed.form.ipListView.Row(i, row);
@@ -54,7 +62,7 @@ void ExportAMillionRows(benchmark::State& state) {
     ListedForm listed(MillionRows);
     const auto path = std::filesystem::temp_directory_path() /
                       ("ipsubnet-bench-" + std::to_string(getpid()) + ".txt");
-    for (auto _ : state)
+    for ([[maybe_unused]] auto iteration : state)
         ExportListRows(listed.form.ipListView, path, nullptr);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(std::filesystem::file_size(path)));

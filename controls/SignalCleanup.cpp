@@ -83,7 +83,8 @@ TEndingSignalsHeld::~TEndingSignalsHeld() {
 }
 
 int RemoveOnSignal(int folderFd, const char* name) {
-    if (std::strlen(name) > LongestName)
+    const std::size_t length = std::strlen(name);
+    if (length > LongestName)
         return -1;
     for (std::size_t i = 0; i < Slots.size(); ++i) {
         TSlot& slot = Slots[i];
@@ -91,7 +92,7 @@ int RemoveOnSignal(int folderFd, const char* name) {
         if (!slot.Taken.compare_exchange_strong(expected, true))
             continue;
         slot.FolderFd = folderFd;
-        std::strcpy(slot.Name.data(), name);
+        std::memcpy(slot.Name.data(), name, length + 1);
         slot.Armed.store(true);
         return static_cast<int>(i);
     }

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh g++-mingw-w64-x86-64 >/dev/null
-cmake -S . -B build/mingw -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+cmake -S . -B build/mingw -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DIPSUBNET_WERROR=ON \
   -DCMAKE_BUILD_TYPE=Release -DIPSUBNET_BUILD_QT=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/mingw
 echo "windows cross-build: address, controls, window and cli compile"

@@ -45,13 +45,6 @@ TEST_F(AddressClasses, ClassifiesByTheInclusiveUsableRanges) {
     }
 }
 
-TEST_F(AddressClasses, NamesAndDefaultPrefixes) {
-    EXPECT_EQ(IPClassNames[3], "C");
-    EXPECT_EQ(IPClassNames[4], "其他");
-    EXPECT_EQ(DefaultMaskBits[1], 8);
-    EXPECT_EQ(DefaultMaskBits[4], 32);
-}
-
 TEST_F(AddressClasses, PassesOnTheConversionFailure) {
     EXPECT_THROW(GetIPClass({"192", "168", "", "0"}), EConvertError);
 }

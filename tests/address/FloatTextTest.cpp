@@ -27,9 +27,9 @@ TEST(FloatToStr, WritesPowersOfTwoInTheGeneralFormat) {
 }
 
 TEST(FloatToStr, IgnoresTheProcessLocale) {
-    // A locale with a decimal comma, where the machine has one.
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German locale installed";
+    // A locale with a decimal comma; scripts/install-deps.sh generates it.
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "no de_DE.UTF-8 locale";
+    EXPECT_EQ(std::string(std::localeconv()->decimal_point), ",");
     EXPECT_EQ(FloatToStr(0.5), "0.5");
     std::setlocale(LC_NUMERIC, "C");
 }

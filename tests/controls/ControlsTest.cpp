@@ -51,14 +51,19 @@ TEST_F(Controls, InvokedClickPassesTheFailureOnAndUserClickShowsIt) {
 
 TEST_F(Controls, AbortEndsAnOperationSilently) {
     TButton button("button", dispatch);
-    bool after = false;
+    TEdit edit("edit", dispatch);
     button.OnClick = [&](TObject&) {
+        edit.SetText("written before");
         throw EAbort();
-        after = true;
     };
     button.UserClick();
-    EXPECT_FALSE(after);
     EXPECT_TRUE(services.Messages.empty());
+    EXPECT_EQ(edit.Text(), "written before") << "nothing is rolled back";
+
+    // The dispatch carries on: the next failure is shown as usual.
+    button.OnClick = [](TObject&) { StrToInt("x"); };
+    button.UserClick();
+    EXPECT_EQ(services.Messages.size(), 1U);
 }
 
 TEST_F(Controls, TypingRunsTheKeyFilterAndHonoursMaxLength) {

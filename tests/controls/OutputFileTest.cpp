@@ -193,7 +193,8 @@ TEST_F(OutputFile, FifoAndSocketAreWrittenDirectly) {
     const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.string().size() + 1);
     ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ASSERT_EQ(listen(listener, 1), 0);
     std::string fromSocket;

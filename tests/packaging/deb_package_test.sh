@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it into this machine, checks the
-# installed program, desktop file and metainfo, and removes it again.
-# Needs root (or sudo): CI runs it after the tests.
+# Checks the Debian package that `make package` built in BUILD_DIR (default
+# build/release) with lintian, installs it into this machine, checks the
+# installed programs, manual page, completion, desktop file and metainfo, and
+# removes it again. Needs root (or sudo): CI runs it after the tests.
+# Usage: tests/packaging/deb_package_test.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh desktop-file-utils appstream dpkg-dev lintian man-db bash-completion >/dev/null
 sudo_cmd=()
 ((EUID == 0)) || sudo_cmd=(sudo)
 
-(cd build/dev && cpack -G DEB >/dev/null)
-package=$(ls build/dev/ipsubnet_*.deb)
+build=${1:-build/release}
+package=$(ls "$build"/ipsubnet_*.deb)
 echo "package: $package"
 dpkg-deb --field "$package" Depends
 # Errors fail the test; warnings and notes are shown.
-lintian --tag-display-limit 0 "$package" 2>&1 | tee "build/dev/lintian.log" | grep -v '^running with root'
-! grep -q '^E:' build/dev/lintian.log
+lintian --tag-display-limit 0 "$package" 2>&1 | tee "$build/lintian.log" | grep -v '^running with root'
+! grep -q '^E:' "$build/lintian.log"
 
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "./$package" >/dev/null
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "$(realpath "$package")" >/dev/null
 trap 'DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq ipsubnet >/dev/null || true' EXIT
 
 /usr/bin/ipsubnet --version

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,14 +203,27 @@ TEST(QtPlatformServices, ShowsAModalBoxWithTitleIconAndText) {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->accept();
+    // Looks for the box from inside its own event loop; when none appears in
+    // a second, every dialog is closed, so the test fails instead of hanging.
+    QTimer poll;
+    int polls = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->accept();
+            poll.stop();
+        } else if (++polls == 100) {
+            poll.stop();
+            ADD_FAILURE() << "no modal message box appeared";
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QDialog*>(widget))
+                    dialog->reject();
+            }
+        }
     });
+    poll.start(10);
     services.MessageBox("line one\r\nline two", "错误", TMessageIcon::Error);
     EXPECT_EQ(title, "错误");
     EXPECT_EQ(text, "line one\nline two");

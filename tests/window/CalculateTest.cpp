@@ -114,45 +114,62 @@ TEST_F(Calculate, EmptyOctetFailsBeforeAnythingIsWritten) {
     EXPECT_EQ(form.ipListView.Row(1)[0], "192.168.2.0");
 }
 
-struct BadPrefix {
-    const char* name;
-    const char* prefix;
-    std::vector<TRecordingServices::TMessage> messages;
-};
-
 TEST_F(Calculate, BadPrefixEndsAfterTheClassificationAndDefaultMask) {
     const std::string title(Messages::ApplicationTitle);
-    const BadPrefix cases[] = {
-        {"empty", "", {{ConversionBox(""), title, TMessageIcon::Error}}},
+    const std::string outOfRange = "掩码位必须是0到32之间的整数，请重新输入！";
+    struct Case {
+        const char* name;
+        TIPQuad address;
+        const char* prefix;
+        TRecordingServices::TMessage message;
+        const char* label;
+        const char* mask; // the class's default mask, or the typed one for class other
+    } const cases[] = {
+        {"empty",
+         {"192", "168", "1", "0"},
+         "",
+         {ConversionBox(""), title, TMessageIcon::Error},
+         "192.168.1.0  是 C 类IP地址",
+         "255.255.255.0"},
         {"beyond 32 bits",
+         {"192", "168", "1", "0"},
          "2147483648",
-         {{ConversionBox("2147483648"), title, TMessageIcon::Error}}},
-        {"33", "33", {{std::string(Messages::PrefixOutOfRange), "错误", TMessageIcon::Error}}},
+         {ConversionBox("2147483648"), title, TMessageIcon::Error},
+         "192.168.1.0  是 C 类IP地址",
+         "255.255.255.0"},
+        {"33",
+         {"10", "1", "1", "1"},
+         "33",
+         {outOfRange, "错误", TMessageIcon::Error},
+         "10.1.1.1  是 A 类IP地址",
+         "255.0.0.0"},
         {"negative",
+         {"172", "16", "0", "1"},
          "-1",
-         {{std::string(Messages::PrefixOutOfRange), "错误", TMessageIcon::Error}}},
+         {outOfRange, "错误", TMessageIcon::Error},
+         "172.16.0.1  是 B 类IP地址",
+         "255.255.0.0"},
+        {"class other keeps the mask fields",
+         {"999", "1", "1", "1"},
+         "",
+         {ConversionBox(""), title, TMessageIcon::Error},
+         "999.1.1.1  是 其他 类IP地址",
+         "255.255.255.128"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // A pasted prefix runs the derivation first; only Calculate's own boxes count here.
+        SetAddress(c.address);
         form.Edit5.SetText(c.prefix);
-        form.edtSubBit4.SetText("128");
+        SetQuad(form.MaskFields(), {"255", "255", "255", "128"});
         form.edtAvaAddr.SetText("126");
         services.Messages.clear();
         form.Button1.UserClick();
-        EXPECT_EQ(services.Messages, c.messages);
-        EXPECT_EQ(form.lblIPtype.Caption(), "192.168.1.0  是 C 类IP地址");
-        EXPECT_EQ(Quad(form.MaskFields()), "255.255.255.0") << "the class C default mask";
+        EXPECT_EQ(services.Messages, std::vector<TRecordingServices::TMessage>{c.message});
+        EXPECT_EQ(form.lblIPtype.Caption(), c.label);
+        EXPECT_EQ(Quad(form.MaskFields()), c.mask);
         EXPECT_EQ(form.edtAvaAddr.Text(), "126") << "nothing after the prefix is written";
     }
-}
-
-TEST_F(Calculate, ClassOtherKeepsTheMaskFieldsWhenThePrefixFails) {
-    SetAddress({"999", "1", "1", "1"});
-    form.Edit5.SetText("");
-    form.edtSubBit1.SetText("7");
-    form.Button1.UserClick();
-    EXPECT_EQ(form.edtSubBit1.Text(), "7");
 }
 
 TEST_F(Calculate, IsRepeatable) {

@@ -68,12 +68,16 @@ TEST_F(Startup, ShowsTheResultForTheDefaultAddress) {
 }
 
 TEST_F(Startup, KeyFilterPassesDigitsBackspaceAndReturnOnly) {
+    std::string passed;
     for (int code = 0; code < 256; ++code) {
         char key = static_cast<char>(code);
+        const char typed = key;
         form.edtIPBit1KeyPress(form.edtIPBit1, key);
-        const bool passes = code == 8 || code == 13 || (code >= '0' && code <= '9');
-        EXPECT_EQ(key, passes ? static_cast<char>(code) : 0) << "character " << code;
+        if (key != 0)
+            passed += key;
+        EXPECT_TRUE(key == 0 || key == typed) << "character " << code << " became another";
     }
+    EXPECT_EQ(passed, "\b\r0123456789");
 }
 
 TEST_F(Startup, TypedNonDigitsLeaveEveryFieldUnchanged) {

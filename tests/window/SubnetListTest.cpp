@@ -7,6 +7,7 @@ using SubnetList = FormFixture;
 
 std::vector<std::string> Networks(const std::vector<std::string>& rows) {
     std::vector<std::string> networks;
+    networks.reserve(rows.size());
     for (const auto& row : rows)
         networks.push_back(row.substr(0, row.find(' ')));
     return networks;
@@ -45,6 +46,15 @@ TEST_F(SubnetList, FollowsCalculate) {
          {"255.255.254.0 255.255.254.1 255.255.254.254 255.255.254.255",
           "255.255.255.0 255.255.255.1 255.255.255.254 255.255.255.255",
           "0.0.0.0 0.0.0.1 0.0.0.254 0.0.0.255"}},
+        {"/32 runs on past 255 without jumping back",
+         {"192", "168", "1", "253"},
+         "32",
+         "5",
+         {"192.168.1.253 192.168.1.254 192.168.1.252 192.168.1.253",
+          "192.168.1.254 192.168.1.255 192.168.1.253 192.168.1.254",
+          "192.168.1.255 192.168.2.0 192.168.1.254 192.168.1.255",
+          "192.168.2.0 192.168.2.1 192.168.1.255 192.168.2.0",
+          "192.168.2.1 192.168.2.2 192.168.2.0 192.168.2.1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,21 +64,6 @@ TEST_F(SubnetList, FollowsCalculate) {
         form.Button1.UserClick();
         EXPECT_EQ(Rows(), c.expected);
     }
-}
-
-TEST_F(SubnetList, Slash32RowsRunOnPast255WithoutJumpingBack) {
-    SetAddress({"192", "168", "1", "250"});
-    form.Edit5.SetText("32");
-    form.edtSubCount.SetText("8");
-    form.Button1.UserClick();
-    const auto rows = Rows();
-    EXPECT_EQ(Networks(rows),
-              (std::vector<std::string>{"192.168.1.250", "192.168.1.251", "192.168.1.252",
-                                        "192.168.1.253", "192.168.1.254", "192.168.1.255",
-                                        "192.168.2.0", "192.168.2.1"}));
-    EXPECT_EQ(rows[0], "192.168.1.250 192.168.1.251 192.168.1.249 192.168.1.250");
-    EXPECT_EQ(rows[5], "192.168.1.255 192.168.2.0 192.168.1.254 192.168.1.255");
-    EXPECT_EQ(rows[6], "192.168.2.0 192.168.2.1 192.168.1.255 192.168.2.0");
 }
 
 TEST_F(SubnetList, Button8UsesTheTypedCountsWithTheLastNetwork) {
