@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "QtPlatformServices.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "ZelvanWindow.h"
 
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
     applicationCreated = true;
     qInstallMessageHandler(qtHandler);
     QApplication::setApplicationName(QStringLiteral("ipsubnet"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ipsubnet.Calculator"));
+    InstallChineseQtTranslations(application);
 
     QtPlatformServices services;
     TfrmZelvan frmZelvan(services);

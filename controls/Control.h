@@ -35,6 +35,8 @@ public:
     bool Enabled = true;
     int TabOrder = -1; // -1: not a tab stop
     std::string Hint;  // tool tip; empty for none
+    // What a screen reader says the control is: the caption of its label.
+    std::string AccessibleName;
 
 protected:
     TMessageDispatch& Dispatch() { return dispatch_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,8 +28,12 @@ public:
     // Starts the desktop's text editor on a file; does not wait, reports nothing.
     virtual void OpenInTextEditor(const std::string& path) = 0;
 
-    // Progress of a long operation over `total` steps; may show nothing at all
-    // when the operation finishes quickly.
-    virtual std::unique_ptr<IProgressReport> BeginProgress(const std::string& text,
-                                                           std::uint64_t total) = 0;
+    // Runs a long operation of `total` steps, which reports its progress
+    // (and learns of a cancel) through the report it is given. Returns what
+    // the operation returned and passes its failure on. A window runs it off
+    // its event loop and shows a cancellable progress dialog when it takes a
+    // while; the operation must then touch nothing the window shows but may
+    // read it, since the window takes no input meanwhile.
+    virtual bool RunWithProgress(const std::string& text, std::uint64_t total,
+                                 const std::function<bool(IProgressReport&)>& operation) = 0;
 };

@@ -22,9 +22,10 @@ void TRecordingServices::OpenInTextEditor(const std::string& path) {
     OpenedFiles.push_back(path);
 }
 
-std::unique_ptr<IProgressReport> TRecordingServices::BeginProgress(const std::string&,
-                                                                   std::uint64_t) {
-    return std::make_unique<TRecordedProgress>(CancelProgressAt);
+bool TRecordingServices::RunWithProgress(const std::string&, std::uint64_t,
+                                         const std::function<bool(IProgressReport&)>& operation) {
+    TRecordedProgress progress(CancelProgressAt);
+    return operation(progress);
 }
 
 const char* IconName(TMessageIcon icon) {

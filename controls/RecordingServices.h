@@ -19,8 +19,9 @@ public:
 
     void MessageBox(const std::string& text, const std::string& title, TMessageIcon icon) override;
     void OpenInTextEditor(const std::string& path) override;
-    std::unique_ptr<IProgressReport> BeginProgress(const std::string& text,
-                                                   std::uint64_t total) override;
+    // Runs the operation at once, cancelling it at CancelProgressAt.
+    bool RunWithProgress(const std::string& text, std::uint64_t total,
+                         const std::function<bool(IProgressReport&)>& operation) override;
 
     std::vector<TMessage> Messages;
     std::vector<std::string> OpenedFiles;

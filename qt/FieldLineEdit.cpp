@@ -1,6 +1,9 @@
 #include "FieldLineEdit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
 
 #include "Edit.h"
@@ -66,4 +69,22 @@ void FieldLineEdit::keyPressEvent(QKeyEvent* event) {
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// The standard menu, whose actions edit the field as typing would (each
+// change becomes the field's text), without the key names beside them: the
+// key filter discards Ctrl+C, Ctrl+V and Ctrl+X, so showing them would
+// promise what the keys do not do.
+void FieldLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        const QString text = action->text();
+        const auto tab = text.indexOf(QLatin1Char('\t'));
+        if (tab >= 0)
+            action->setText(text.left(tab));
+        action->setShortcut({});
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }

@@ -1,8 +1,8 @@
 #include "QtPlatformServices.h"
 
 #include <QMessageBox>
-#include <QProgressDialog>
 
+#include "LongOperation.h"
 #include "OpenTextEditor.h"
 
 QString ToDisplayText(const std::string& text) {
@@ -23,29 +23,6 @@ QMessageBox::Icon ToQtIcon(TMessageIcon icon) {
     return QMessageBox::Critical;
 }
 
-// Shows a cancellable progress dialog, but only once the work has taken
-// about a second: quick exports flash nothing on the screen.
-class QtProgressReport : public IProgressReport {
-public:
-    QtProgressReport(const QString& text, std::uint64_t total, QWidget* parent)
-        : dialog_(text, QStringLiteral("取消"), 0, 1000, parent), total_(total) {
-        dialog_.setWindowModality(Qt::WindowModal);
-        dialog_.setMinimumDuration(1000);
-        dialog_.setAutoClose(false);
-        dialog_.setValue(0);
-    }
-
-    bool Advance(std::uint64_t done) override {
-        const auto permille = total_ == 0 ? 1000 : static_cast<int>(done * 1000 / total_);
-        dialog_.setValue(permille);
-        return !dialog_.wasCanceled();
-    }
-
-private:
-    QProgressDialog dialog_;
-    std::uint64_t total_;
-};
-
 } // namespace
 
 void QtPlatformServices::MessageBox(const std::string& text, const std::string& title,
@@ -59,7 +36,10 @@ void QtPlatformServices::OpenInTextEditor(const std::string& path) {
     OpenTextEditor(path, parent_);
 }
 
-std::unique_ptr<IProgressReport> QtPlatformServices::BeginProgress(const std::string& text,
-                                                                   std::uint64_t total) {
-    return std::make_unique<QtProgressReport>(QString::fromStdString(text), total, parent_);
+bool QtPlatformServices::RunWithProgress(const std::string& text, std::uint64_t total,
+                                         const std::function<bool(IProgressReport&)>& operation) {
+    const bool takesAWhile = total > EstimatedStepsPerSecond * ProgressDelayMs / 1000;
+    LongOperation running(parent_, QString::fromStdString(text), total, takesAWhile,
+                          ProgressDelayMs);
+    return running.Run(operation);
 }

@@ -6,15 +6,22 @@
 #include "PlatformServices.h"
 
 // The platform services with real Qt dialogs: modal message boxes over the
-// window, a progress dialog for long exports, and the desktop's text editor.
+// window, long operations on a worker thread behind a cancellable progress
+// dialog, and the desktop's text editor.
 class QtPlatformServices : public IPlatformServices {
 public:
     void SetParentWindow(QWidget* window) { parent_ = window; }
 
     void MessageBox(const std::string& text, const std::string& title, TMessageIcon icon) override;
     void OpenInTextEditor(const std::string& path) override;
-    std::unique_ptr<IProgressReport> BeginProgress(const std::string& text,
-                                                   std::uint64_t total) override;
+    bool RunWithProgress(const std::string& text, std::uint64_t total,
+                         const std::function<bool(IProgressReport&)>& operation) override;
+
+    // Operations expected to take longer than this show their progress
+    // dialog at once; shorter ones only if they run this long after all.
+    static constexpr int ProgressDelayMs = 300;
+    // The export's speed for that estimate, rows per second, on the slow side.
+    static constexpr std::uint64_t EstimatedStepsPerSecond = 5'000'000;
 
 private:
     QPointer<QWidget> parent_;

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <QTreeView>
+#include <cmath>
 #include <map>
 
 #include "FieldLineEdit.h"
 #include "Messages.h"
 #include "QtPlatformServices.h"
-#include "SubnetTableModel.h"
+#include "SubnetListView.h"
 #include "Unit1.h"
 #include "UpDownArrows.h"
 
@@ -49,11 +49,46 @@ void Place(QWidget& widget, const TControl& control) {
     widget.setGeometry(control.Bounds.Left, control.Bounds.Top, control.Bounds.Width,
                        control.Bounds.Height);
     widget.setVisible(control.Visible);
+    if (!control.Visible)
+        widget.setFocusPolicy(Qt::NoFocus);
     if (!control.Hint.empty())
         widget.setToolTip(ToDisplayText(control.Hint));
+    if (!control.AccessibleName.empty())
+        widget.setAccessibleName(QString::fromStdString(control.AccessibleName));
+}
+
+// The WCAG contrast ratio of two colours (1 to 21).
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& color) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+               0.0722 * channel(color.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
 }
 
 } // namespace
+
+QColor ReadableTextColor(const QColor& wanted, const QColor& background) {
+    constexpr double Readable = 4.5;
+    QColor color = wanted;
+    // On a dark background the colour is lightened step by step, keeping its hue.
+    const QColor towards = background.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+    for (int step = 1; step <= 20 && ContrastRatio(color, background) < Readable; ++step) {
+        const double share = step / 20.0;
+        color = QColor::fromRgbF(
+            static_cast<float>(wanted.redF() + (towards.redF() - wanted.redF()) * share),
+            static_cast<float>(wanted.greenF() + (towards.greenF() - wanted.greenF()) * share),
+            static_cast<float>(wanted.blueF() + (towards.blueF() - wanted.blueF()) * share));
+    }
+    return color;
+}
+
+namespace {} // namespace
 
 ZelvanWindow::ZelvanWindow(TfrmZelvan& form, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -96,13 +131,28 @@ void ZelvanWindow::BuildLabels() {
         Place(*widget, *label);
         if (label->FontColor != 0) {
             QPalette palette = widget->palette();
-            palette.setColor(QPalette::WindowText, QColor::fromRgb(label->FontColor));
+            palette.setColor(QPalette::WindowText,
+                             ReadableTextColor(QColor::fromRgb(label->FontColor),
+                                               palette.color(QPalette::Window)));
             widget->setPalette(palette);
         }
-        const auto show = [widget, label] {
-            widget->setText(ToDisplayText(label->Caption()));
-            if (label->AutoSize)
+        // A sentence wider than the room up to the window's edge is shortened
+        // with an ellipsis; its tool tip and accessible name keep it whole.
+        const auto show = [this, widget, label] {
+            const QString text = ToDisplayText(label->Caption());
+            widget->setText(text);
+            if (!label->AutoSize)
+                return;
+            widget->adjustSize();
+            const int room = width() - widget->x() - 4;
+            if (widget->width() > room && !text.contains(QLatin1Char('\n'))) {
+                widget->setText(widget->fontMetrics().elidedText(text, Qt::ElideRight, room));
+                widget->setToolTip(text);
                 widget->adjustSize();
+            } else {
+                widget->setToolTip({});
+            }
+            widget->setAccessibleName(text);
         };
         show();
         label->OnCaptionShown = show;
@@ -113,8 +163,10 @@ void ZelvanWindow::BuildButtons() {
     for (TButton* button : form_.Buttons()) {
         QAbstractButton* widget = nullptr;
         if (button->TakesFocus) {
-            widget = new QPushButton(this);
-            static_cast<QPushButton*>(widget)->setAutoDefault(false);
+            // Return on a focused button clicks it, as on Windows.
+            auto* pushButton = new QPushButton(this);
+            pushButton->setAutoDefault(true);
+            widget = pushButton;
         } else {
             widget = new QToolButton(this);
             widget->setFocusPolicy(Qt::NoFocus);
@@ -126,22 +178,8 @@ void ZelvanWindow::BuildButtons() {
 }
 
 void ZelvanWindow::BuildList() {
-    TListView& list = form_.ipListView;
-    listView_ = new QTreeView(this);
-    Place(*listView_, list);
-    listView_->setModel(new SubnetTableModel(list, listView_));
-    listView_->setRootIsDecorated(false);
-    listView_->setUniformRowHeights(true);
-    listView_->setItemsExpandable(false);
-    listView_->setSortingEnabled(false);
-    listView_->setSelectionMode(QAbstractItemView::SingleSelection);
-    listView_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listView_->setEditTriggers(QAbstractItemView::SelectedClicked |
-                               QAbstractItemView::EditKeyPressed |
-                               QAbstractItemView::DoubleClicked);
-    listView_->header()->setStretchLastSection(false);
-    for (std::size_t column = 0; column < list.Columns.size(); ++column)
-        listView_->setColumnWidth(static_cast<int>(column), list.Columns[column].Width);
+    listView_ = new SubnetListView(form_.ipListView, this);
+    Place(*listView_, form_.ipListView);
 }
 
 void ZelvanWindow::SetTabOrder() {

@@ -2,7 +2,12 @@
 
 #include <QWidget>
 
-class QTreeView;
+class SubnetListView;
+class QColor;
+
+// `wanted`, or a lighter (on a dark background) or darker shade of it, that
+// reaches a contrast of 4.5:1 with `background`.
+QColor ReadableTextColor(const QColor& wanted, const QColor& background);
 class TfrmZelvan;
 
 // Draws the calculator form with Qt Widgets at its fixed pixel layout and
@@ -13,7 +18,7 @@ class ZelvanWindow : public QWidget {
 public:
     explicit ZelvanWindow(TfrmZelvan& form, QWidget* parent = nullptr);
 
-    QTreeView* ListView() const { return listView_; }
+    SubnetListView* ListView() const { return listView_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -26,5 +31,5 @@ private:
     void SetTabOrder();
 
     TfrmZelvan& form_;
-    QTreeView* listView_ = nullptr;
+    SubnetListView* listView_ = nullptr;
 };

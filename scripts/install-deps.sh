@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ make
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev libqt6svg6   # libqt6svg6 draws the SVG window icon
+  qt6-translations-l10n     # Qt's own texts (确定, 取消, the context menu) in Chinese
   fonts-wqy-microhei   # CJK glyphs for the Chinese captions
   xvfb xauth xdotool   # a display and real input events for the window smoke test
   xdg-utils            # lets Qt hand the export file to the desktop's editor

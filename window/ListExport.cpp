@@ -74,8 +74,9 @@ bool ExportListRows(const TListView& list, TOutputFile& file, IProgressReport* p
 
 void TfrmZelvan::Button2Click(TObject&) {
     const std::filesystem::path fileName = "ipList.txt";
-    const auto progress =
-        Services().BeginProgress(std::string(Messages::ExportProgress), ipListView.RowCount());
-    if (ExportListRows(ipListView, fileName, progress.get()))
+    const bool written = Services().RunWithProgress(
+        std::string(Messages::ExportProgress), ipListView.RowCount(),
+        [&](IProgressReport& progress) { return ExportListRows(ipListView, fileName, &progress); });
+    if (written)
         Services().OpenInTextEditor(fileName.string());
 }

@@ -56,20 +56,23 @@ void SetUpButton(TButton& button, TBounds bounds, int fontHeight, std::string ca
     button.TabOrder = tabOrder;
 }
 
-// Sets up one row of four octet fields at the columns 80, 143, 206 and 269.
+// Sets up one row of four octet fields at the columns 80, 143, 206 and 269;
+// each is named after the row's label and its place ("子网掩码 第2段").
 void SetUpOctetRow(const std::array<TEdit*, 4>& fields, int top, const TIPQuad& texts, TInput input,
-                   int firstTab) {
+                   int firstTab, const std::string& label) {
     constexpr std::array<int, 4> columns = {80, 143, 206, 269};
-    for (std::size_t i = 0; i < fields.size(); ++i)
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         SetUpEdit(*fields[i], {columns[i], top, 57, 26}, texts[i], 3, input,
                   firstTab + static_cast<int>(i));
+        fields[i]->AccessibleName = label + " 第" + std::to_string(i + 1) + "段";
+    }
 }
 
 } // namespace
 
 void TfrmZelvan::LayOutControls() {
     const TIPQuad zeros = {"0", "0", "0", "0"};
-    SetUpOctetRow(AddressFields(), 72, {"192", "168", "1", "0"}, TInput::Typed, 0);
+    SetUpOctetRow(AddressFields(), 72, {"192", "168", "1", "0"}, TInput::Typed, 0, "IP地址");
     SetUpEdit(Edit5, {347, 72, 57, 26}, "24", 0, TInput::Typed, 4);
     SetUpEdit(edtSetsubNet, {230, 107, 75, 26}, "0", 0, TInput::Typed, 41);
     SetUpEdit(edtSubCount, {680, 107, 58, 26}, "10", 0, TInput::Typed, 40);
@@ -77,11 +80,21 @@ void TfrmZelvan::LayOutControls() {
     SetUpEdit(edtSunBN, {230, 143, 75, 26}, "0", 0, TInput::Disabled, 33);
     SetUpEdit(edtsubNet, {383, 143, 75, 26}, "0", 0, TInput::Typed, 32);
     SetUpEdit(edtAvaAddr, {80, 186, 120, 26}, "254", 0, TInput::Typed, 7);
-    SetUpOctetRow(MaskFields(), 252, {"255", "255", "255", "0"}, TInput::Typed, 10);
-    SetUpOctetRow(NetworkFields(), 292, zeros, TInput::DisabledReadOnly, 14);
-    SetUpOctetRow(FirstFields(), 332, zeros, TInput::DisabledReadOnly, 18);
-    SetUpOctetRow(LastFields(), 372, zeros, TInput::DisabledReadOnly, 22);
-    SetUpOctetRow(BroadcastFields(), 412, zeros, TInput::DisabledReadOnly, 26);
+    SetUpOctetRow(MaskFields(), 252, {"255", "255", "255", "0"}, TInput::Typed, 10, "子网掩码");
+    SetUpOctetRow(NetworkFields(), 292, zeros, TInput::DisabledReadOnly, 14, "网络地址");
+    SetUpOctetRow(FirstFields(), 332, zeros, TInput::DisabledReadOnly, 18, "首地址");
+    SetUpOctetRow(LastFields(), 372, zeros, TInput::DisabledReadOnly, 22, "尾地址");
+    SetUpOctetRow(BroadcastFields(), 412, zeros, TInput::DisabledReadOnly, 26, "广播地址");
+
+    // The other fields are named after the label beside them; the row count
+    // has none and is named as its messages name it.
+    Edit5.AccessibleName = "掩码位";
+    edtSetsubNet.AccessibleName = "输入想要的子网数量";
+    edtSubCount.AccessibleName = "要显示的子网数量";
+    edtHostCount.AccessibleName = "主机位";
+    edtSunBN.AccessibleName = "子网位数";
+    edtsubNet.AccessibleName = "子网数量";
+    edtAvaAddr.AccessibleName = "可用地址";
 
     SetUpLabel(Label10, {8, 8, 665, 17}, 13,
                "A类IP段 1.0.0.1 ~ 127.255.255.254  B类IP段 128.0.0.1 ~ 191.255.255.254   "
@@ -127,9 +140,11 @@ void TfrmZelvan::LayOutControls() {
     UpDown1.Max = 32;
     UpDown1.Position = 24;
     UpDown1.Associate = &Edit5;
+    UpDown1.AccessibleName = "掩码位 增减";
 
     ipListView.Bounds = {493, 143, 486, 295};
     ipListView.TabOrder = 38;
+    ipListView.AccessibleName = "子网列表";
     ipListView.Columns = {
         {"网络地址", 120}, {"开始地址", 120}, {"结束地址", 120}, {"广播地址", 120}};
 }

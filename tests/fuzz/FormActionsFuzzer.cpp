@@ -163,32 +163,37 @@ struct TListModel {
     }
 };
 
+// A progress report that replaces the export's target by a folder at its
+// first report, so that renaming the finished file fails.
+class TReplacingProgress : public IProgressReport {
+public:
+    TReplacingProgress(IProgressReport& inner, bool& replaceTarget)
+        : inner_(inner), replaceTarget_(replaceTarget) {}
+    bool Advance(std::uint64_t done) override {
+        if (replaceTarget_) {
+            replaceTarget_ = false;
+            std::error_code ignored;
+            fs::remove_all(ExportFolder() / "ipList.txt", ignored);
+            fs::create_directory(ExportFolder() / "ipList.txt", ignored);
+        }
+        return inner_.Advance(done);
+    }
+
+private:
+    IProgressReport& inner_;
+    bool& replaceTarget_;
+};
+
 // Platform services whose progress report can change the file system while
-// the export writes, so that renaming the finished file fails.
+// the export writes.
 class TFuzzServices : public TRecordingServices {
 public:
-    std::unique_ptr<IProgressReport> BeginProgress(const std::string& text,
-                                                   std::uint64_t total) override {
-        class TProgress : public IProgressReport {
-        public:
-            TProgress(std::unique_ptr<IProgressReport> inner, bool& replaceTarget)
-                : inner_(std::move(inner)), replaceTarget_(replaceTarget) {}
-            bool Advance(std::uint64_t done) override {
-                if (replaceTarget_) {
-                    replaceTarget_ = false;
-                    std::error_code ignored;
-                    fs::remove_all(ExportFolder() / "ipList.txt", ignored);
-                    fs::create_directory(ExportFolder() / "ipList.txt", ignored);
-                }
-                return inner_->Advance(done);
-            }
-
-        private:
-            std::unique_ptr<IProgressReport> inner_;
-            bool& replaceTarget_;
-        };
-        return std::make_unique<TProgress>(TRecordingServices::BeginProgress(text, total),
-                                           ReplaceTargetDuringExport);
+    bool RunWithProgress(const std::string& text, std::uint64_t total,
+                         const std::function<bool(IProgressReport&)>& operation) override {
+        return TRecordingServices::RunWithProgress(text, total, [&](IProgressReport& inner) {
+            TReplacingProgress progress(inner, ReplaceTargetDuringExport);
+            return operation(progress);
+        });
     }
 
     bool ReplaceTargetDuringExport = false;

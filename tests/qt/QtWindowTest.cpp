@@ -1,19 +1,26 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeView>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "QtPlatformServices.h"
 #include "RecordingServices.h"
+#include "SubnetListView.h"
+#include "TestFiles.h"
 #include "Unit1.h"
 #include "UpDownArrows.h"
 #include "ZelvanWindow.h"
@@ -71,20 +78,177 @@ TEST_F(QtWindow, OpensWithTheDefaultResultAndLayout) {
 }
 
 TEST_F(QtWindow, ListShowsFourCaptionedColumnsAndEditsCaptionsInPlace) {
-    QTreeView* list = window.ListView();
-    const auto* model = list->model();
-    ASSERT_EQ(model->columnCount(), 4);
+    SubnetListView* list = window.ListView();
     const QStringList captions = {"网络地址", "开始地址", "结束地址", "广播地址"};
+    ASSERT_EQ(list->Header()->count(), 4);
     for (int column = 0; column < 4; ++column) {
-        EXPECT_EQ(model->headerData(column, Qt::Horizontal).toString(), captions[column]);
-        EXPECT_EQ(list->columnWidth(column), 120);
+        EXPECT_EQ(list->Header()->model()->headerData(column, Qt::Horizontal).toString(),
+                  captions[column]);
+        EXPECT_EQ(list->Header()->sectionSize(column), 120);
     }
-    EXPECT_EQ(model->rowCount(), 10);
-    EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_TRUE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
-    EXPECT_FALSE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
-    ASSERT_TRUE(list->model()->setData(model->index(2, 0), "edited"));
-    EXPECT_EQ(form.ipListView.Row(2)[0], "edited");
+    list->grab();
+    EXPECT_EQ(list->PaintedRows(), (std::pair<std::uint64_t, std::uint64_t>{0, 10}));
+
+    // F2 on the current row: the editor is tall enough for its text.
+    list->setFocus();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(300, list->RowHeight() * 2 + 3));
+    EXPECT_EQ(list->CurrentRow(), 2U) << "a click in any column selects the row";
+    QTest::keyClick(list, Qt::Key_F2);
+    QLineEdit* editor = list->CaptionEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_GE(editor->height(), editor->sizeHint().height());
+    EXPECT_EQ(editor->text(), "192.168.3.0");
+    QTest::keyClicks(editor, "edited|x");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(form.ipListView.Row(2)[0], "edited|x") << "captions take any text";
+    EXPECT_EQ(list->CaptionEditor(), nullptr);
+
+    // A slow second click on the current row edits too; Escape gives it up.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(400, list->RowHeight() * 2 + 3));
+    QTRY_VERIFY(list->CaptionEditor() != nullptr);
+    QTest::keyClicks(list->CaptionEditor(), "lost");
+    QTest::keyClick(list->CaptionEditor(), Qt::Key_Escape);
+    EXPECT_EQ(list->CaptionEditor(), nullptr);
+    EXPECT_EQ(form.ipListView.Row(2)[0], "edited|x");
+}
+
+TEST_F(QtWindow, TheLargestListShowsItsLastRow) {
+    SubnetListView* list = window.ListView();
+    form.edtIPBit1.SetText("10");
+    form.edtIPBit2.SetText("0");
+    form.edtIPBit3.SetText("0");
+    form.edtIPBit4.SetText("0");
+    form.Edit5.SetText("32");
+    form.edtSubCount.SetText("16777216");
+    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    ASSERT_EQ(form.ipListView.RowCount(), 16777216U);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(list->CurrentRow(), 16777215U);
+    list->grab();
+    EXPECT_EQ(list->PaintedRows().second, 16777216U) << "the last row is in sight";
+    EXPECT_EQ(form.ipListView.Row(16777215)[3], "10.255.255.255");
+    QTest::keyClick(list, Qt::Key_Home);
+    list->grab();
+    EXPECT_EQ(list->PaintedRows().first, 0U);
+}
+
+// Grid lines stay one device pixel wide and visible at fractional scales.
+TEST_F(QtWindow, ListKeepsItsGridLinesWhenScaled) {
+    SubnetListView* list = window.ListView();
+    const QColor grid = list->palette().color(QPalette::Mid);
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        const QSize size = list->viewport()->size() * scale;
+        QImage image(size, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        list->viewport()->render(&image);
+        // Down a column inside the first cell, one grid line per row boundary.
+        const int x = static_cast<int>(60 * scale);
+        int lines = 0;
+        bool onLine = false;
+        for (int y = 0; y < static_cast<int>(list->RowHeight() * 9 * scale); ++y) {
+            const bool isGrid = image.pixel(x, y) == grid.rgb();
+            lines += isGrid && !onLine ? 1 : 0;
+            onLine = isGrid;
+        }
+        EXPECT_EQ(lines, 9) << "the lines below the first nine rows";
+    }
+}
+
+TEST_F(QtWindow, EveryFieldTellsAScreenReaderWhatItIs) {
+    struct Case {
+        const char* widget;
+        const char* name;
+    } const cases[] = {
+        {"edtIPBit1", "IP地址 第1段"},  {"edtSubBit2", "子网掩码 第2段"},
+        {"edtGBit4", "广播地址 第4段"}, {"Edit5", "掩码位"},
+        {"edtAvaAddr", "可用地址"},     {"edtSubCount", "要显示的子网数量"},
+        {"UpDown1", "掩码位 增减"},     {"ipListView", "子网列表"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Find<QWidget>(c.widget)->accessibleName(), c.name) << c.widget;
+    EXPECT_EQ(Find<QPushButton>("Button5")->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(QtWindow, ALongTypeSentenceIsShortenedWithItsWholeTextAsToolTip) {
+    form.edtIPBit1.SetText("192");
+    form.edtIPBit2.SetText("168");
+    form.edtIPBit3.SetText("100");
+    form.edtIPBit4.SetText("100");
+    form.Edit5.SetText("8");
+    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    auto* label = Find<QLabel>("lblIPtype");
+    const QString sentence = QString::fromStdString(form.lblIPtype.Caption());
+    EXPECT_LE(label->geometry().right(), window.width());
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_EQ(label->toolTip(), sentence);
+    EXPECT_EQ(label->accessibleName(), sentence);
+
+    form.Edit5.SetText("24");
+    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(label->text(), "192.168.100.100  是 C 类IP地址  缺省子网掩码");
+    EXPECT_TRUE(label->toolTip().isEmpty());
+}
+
+TEST(ReadableTextColor, KeepsBlueOnLightAndLightensItOnDark) {
+    const QColor blue(0, 0, 255);
+    EXPECT_EQ(ReadableTextColor(blue, QColor(240, 240, 240)), blue);
+    const auto contrast = [](const QColor& a, const QColor& b) {
+        const auto luminance = [](const QColor& c) {
+            const auto f = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * f(c.redF()) + 0.7152 * f(c.greenF()) + 0.0722 * f(c.blueF());
+        };
+        const double x = luminance(a);
+        const double y = luminance(b);
+        return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+    };
+    for (const QColor dark :
+         {QColor(0x20, 0x20, 0x20), QColor(0x35, 0x35, 0x35), QColor(Qt::black)}) {
+        const QColor shown = ReadableTextColor(blue, dark);
+        EXPECT_GE(contrast(shown, dark), 4.5) << dark.name().toStdString();
+        EXPECT_GT(shown.blueF(), shown.redF()) << "still blue";
+    }
+}
+
+TEST_F(QtWindow, ReturnOnAFocusedButtonClicksIt) {
+    form.edtIPBit4.SetText("77");
+    form.Edit5.SetText("26");
+    auto* calculate = Find<QPushButton>("Button1");
+    calculate->setFocus();
+    QTest::keyClick(calculate, Qt::Key_Return);
+    EXPECT_EQ(form.edtNetBit4.Text(), "64");
+
+    form.Edit5.SetText("24");
+    QTest::keyClick(Find<QLineEdit>("edtIPBit4"), Qt::Key_Return);
+    EXPECT_EQ(form.edtNetBit4.Text(), "64") << "Return in a field runs nothing";
+}
+
+TEST_F(QtWindow, FieldMenuShowsNoDeadShortcutsAndItsActionsEditTheField) {
+    QLineEdit* prefix = Find<QLineEdit>("Edit5");
+    prefix->setFocus();
+    prefix->selectAll();
+    QApplication::clipboard()->setText("28");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            prefix->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(prefix, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        EXPECT_FALSE(action->text().contains(QLatin1Char('\t'))) << action->text().toStdString();
+        EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+        if (action->text().startsWith(QStringLiteral("粘贴"))) // Qt's own Chinese text
+            paste = action;
+    }
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(form.Edit5.Text(), "28");
+    EXPECT_EQ(form.edtAvaAddr.Text(), "14") << "the menu's paste runs the derivation";
 }
 
 TEST_F(QtWindow, KeyFilterOnRealWidgetsDiscardsNonDigits) {
@@ -152,7 +316,7 @@ TEST_F(QtWindow, ButtonsRunTheirOperations) {
     form.Edit5.SetText("26");
     QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
     EXPECT_EQ(Find<QLineEdit>("edtNetBit4")->text(), "64");
-    EXPECT_EQ(window.ListView()->model()->index(1, 0).data().toString(), "192.168.1.128");
+    EXPECT_EQ(form.ipListView.Row(1)[0], "192.168.1.128");
 
     form.edtAvaAddr.SetText("1000");
     QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
@@ -186,7 +350,7 @@ TEST_F(QtWindow, ButtonsRunTheirOperations) {
             EXPECT_EQ(services.Messages[0].Title, c.title);
         } else {
             EXPECT_TRUE(services.Messages.empty());
-            EXPECT_EQ(window.ListView()->model()->rowCount(), 4);
+            EXPECT_EQ(form.ipListView.RowCount(), 4U);
         }
         services.Messages.clear();
     }
@@ -203,6 +367,7 @@ TEST(QtPlatformServices, ShowsAModalBoxWithTitleIconAndText) {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString button;
     // Looks for the box from inside its own event loop; when none appears in
     // a second, every dialog is closed, so the test fails instead of hanging.
     QTimer poll;
@@ -212,6 +377,7 @@ TEST(QtPlatformServices, ShowsAModalBoxWithTitleIconAndText) {
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
+            button = box->button(QMessageBox::Ok)->text();
             box->accept();
             poll.stop();
         } else if (++polls == 100) {
@@ -225,9 +391,90 @@ TEST(QtPlatformServices, ShowsAModalBoxWithTitleIconAndText) {
     });
     poll.start(10);
     services.MessageBox("line one\r\nline two", "错误", TMessageIcon::Error);
+    EXPECT_EQ(button, "确定") << "Qt's own texts in Chinese";
     EXPECT_EQ(title, "错误");
     EXPECT_EQ(text, "line one\nline two");
     EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+} // namespace
+
+namespace {
+
+// The Qt services, but the editor's launch is only recorded.
+class RecordingQtServices : public QtPlatformServices {
+public:
+    void OpenInTextEditor(const std::string& path) override { Opened.push_back(path); }
+    std::vector<std::string> Opened;
+};
+
+// The window with its real services, exporting into a folder of its own.
+class QtExport : public ::testing::Test {
+protected:
+    QtExport() : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder_.Path());
+        services.SetParentWindow(&window);
+        window.show();
+    }
+    ~QtExport() override { std::filesystem::current_path(previous_); }
+
+    std::vector<std::string> FolderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    std::filesystem::path previous_;
+    TTestFolder folder_{"qt-export"};
+    RecordingQtServices services;
+    TfrmZelvan form{services};
+    ZelvanWindow window{form};
+};
+
+TEST_F(QtExport, AShortExportShowsNoProgressAndOpensTheFile) {
+    bool dialogSeen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        dialogSeen = dialogSeen || window.findChild<QProgressDialog*>() != nullptr;
+    });
+    watch.start(1);
+    QTest::mouseClick(window.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    EXPECT_FALSE(dialogSeen);
+    EXPECT_EQ(ReadFileBytes("ipList.txt").size(), 534U);
+    EXPECT_EQ(services.Opened, std::vector<std::string>{"ipList.txt"});
+}
+
+// A long export runs off the event loop: its progress shows at once, the
+// window keeps handling events, and closing it cancels the export.
+TEST_F(QtExport, ClosingTheWindowDuringALongExportCancelsIt) {
+    std::ofstream("ipList.txt") << "old";
+    form.edtIPBit1.SetText("10");
+    form.Edit5.SetText("32");
+    form.edtSubCount.SetText("16777216");
+    form.Button1.UserClick();
+    ASSERT_EQ(form.ipListView.RowCount(), 16777216U);
+
+    bool progressShown = false;
+    int ticks = 0;
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        ++ticks; // the event loop runs while the rows are written
+        auto* dialog = window.findChild<QProgressDialog*>();
+        progressShown = progressShown || (dialog && dialog->isVisible());
+        if (ticks == 5)
+            window.close();
+    });
+    during.start(10);
+    QTest::mouseClick(window.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    during.stop();
+
+    EXPECT_GE(ticks, 5);
+    EXPECT_TRUE(progressShown);
+    QTRY_VERIFY(!window.isVisible());
+    EXPECT_EQ(ReadFileBytes("ipList.txt"), "old");
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"ipList.txt"}) << "no temporary file left";
+    EXPECT_TRUE(services.Opened.empty());
 }
 
 } // namespace
