@@ -21,10 +21,12 @@ build: deps
 deps:
 	@scripts/install-deps.sh
 
-# Benchmarks: the subnet list (Google Benchmark), then the command line
-# against its peers and the disk.
+# Benchmarks: the subnet list (Google Benchmark) and the window's list at
+# its largest; then, in bench-cli, the command line against its peers and
+# the disk.
 bench: build
 	$(BUILD_DIR)/bench/subnet_list_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/window_list_bench
 
 bench-cli: build
 	bench/cli_vs_peers.sh $(BUILD_DIR)

@@ -79,7 +79,11 @@ void LongOperation::ShowProgress() {
     if (dialog_)
         return;
     dialog_ = new QProgressDialog(text_, QStringLiteral("取消"), 0, 1000, window_);
-    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setWindowTitle(text_);
+    // Not modal: Qt would drop the window manager's close request for a
+    // window that a modal dialog blocks, and closing must cancel. The event
+    // filter keeps the window from taking input instead.
+    dialog_->setWindowModality(Qt::NonModal);
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
     dialog_->setMinimumDuration(0);

@@ -94,6 +94,7 @@ ZelvanWindow::ZelvanWindow(TfrmZelvan& form, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       form_(form) {
+    setObjectName(QStringLiteral("frmZelvan"));
     setWindowTitle(QString::fromUtf8(Messages::ApplicationTitle.data(),
                                      static_cast<qsizetype>(Messages::ApplicationTitle.size())));
     setWindowIcon(QIcon(QStringLiteral(":/ipsubnet.svg")));

@@ -11,6 +11,7 @@ packages=(
   qt6-translations-l10n     # Qt's own texts (确定, 取消, the context menu) in Chinese
   fonts-wqy-microhei   # CJK glyphs for the Chinese captions
   xvfb xauth xdotool   # a display and real input events for the window smoke test
+  openbox wmctrl x11-utils  # a window manager, its close request, and xprop
   xdg-utils            # lets Qt hand the export file to the desktop's editor
   scdoc                # builds the manual page
   locales              # a German locale shows that numbers ignore the process locale

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -462,8 +463,8 @@ TEST_F(QtExport, ClosingTheWindowDuringALongExportCancelsIt) {
         ++ticks; // the event loop runs while the rows are written
         auto* dialog = window.findChild<QProgressDialog*>();
         progressShown = progressShown || (dialog && dialog->isVisible());
-        if (ticks == 5)
-            window.close();
+        if (ticks == 5) // as the window manager asks it: through the platform window
+            window.windowHandle()->close();
     });
     during.start(10);
     QTest::mouseClick(window.findChild<QPushButton*>("Button2"), Qt::LeftButton);
