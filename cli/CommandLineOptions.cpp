@@ -108,6 +108,10 @@ TCommandLineOptions ParseCommandLine(const std::vector<std::string>& arguments) 
             options.Rows = reader.Value();
         } else if (name == "--export") {
             options.ExportFile = reader.Value();
+            // Standard output by its device name is standard output too: the
+            // report then stays off it, as with "-".
+            if (options.ExportFile == "/dev/stdout")
+                options.ExportFile = "-";
         } else if (name == "--list") {
             reader.ExpectNoValue();
             options.List = true;

@@ -65,6 +65,7 @@ TEST_F(CommandLine, OutputsEqualTheExpectedFiles) {
         {"10.0.0.0 --hosts 500 --list --rows 2", "hosts-list.txt", 0},
         {"172.16.0.0 --subnets 16 --list --rows 3", "subnets-16.txt", 0},
         {"--export -", "default-export.txt", 0},
+        {"--export /dev/stdout", "default-export.txt", 0},
         // JSON shows the form's state after a refusal, results it never wrote as null.
         {"--mask 255.0.255.0 --json", "mask-failure.json", 1},
     };
