@@ -55,6 +55,7 @@ public:
     const std::filesystem::path& Shown() const { return shown_; }
 
 private:
+    static std::filesystem::path FullPath(const std::filesystem::path& path);
     [[noreturn]] void Fail(const char* what, int error);
     void OpenReplacement(const std::filesystem::path& destination, bool targetExists);
     void Discard() noexcept;

@@ -16,14 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The full path names the file in messages; a current folder that no longer
-// exists leaves the path as given, and opening the file then reports why.
-fs::path FullPath(const fs::path& path) {
-    std::error_code error;
-    auto full = fs::absolute(path, error);
-    return error ? path : full;
-}
-
 // Follows symbolic links to the name they finally lead to, which need not
 // exist (a dangling link names the file to create).
 fs::path FollowLinks(fs::path path) {
@@ -246,11 +238,4 @@ void TOutputFile::Commit() {
     // cannot sync a folder, and the file is in place all the same.
     (void)fsync(folderFd_);
     close(std::exchange(folderFd_, -1));
-}
-
-void TOutputFile::Fail(const char* what, int error) {
-    // Closing and removing first: a constructor that throws runs no destructor.
-    Discard();
-    const std::string reason = std::strerror(error);
-    throw EFileError(std::string(what) + " \"" + shown_.string() + "\". " + reason, reason);
 }

@@ -15,12 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FullPath(const fs::path& path) {
-    std::error_code error;
-    auto full = fs::absolute(path, error);
-    return error ? path : full;
-}
-
 int OpenForWriting(const fs::path& path, int flags) {
     return _wopen(path.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT | flags, _S_IREAD | _S_IWRITE);
 }
@@ -128,10 +122,4 @@ void TOutputFile::Commit() {
         throw EFileError("Cannot create file \"" + shown_.string() + "\". " + reason, reason);
     }
     temporaryName_.clear();
-}
-
-void TOutputFile::Fail(const char* what, int error) {
-    Discard();
-    const std::string reason = std::strerror(error);
-    throw EFileError(std::string(what) + " \"" + shown_.string() + "\". " + reason, reason);
 }

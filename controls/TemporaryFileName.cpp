@@ -18,7 +18,14 @@ std::string TemporaryFileName(const std::string& targetName, const std::string& 
     std::size_t kept = std::min(targetName.size(), room);
     while (kept > 0 && kept < targetName.size() && IsUtf8Continuation(targetName[kept]))
         --kept;
-    return "." + targetName.substr(0, kept) + "." + uniqueSuffix;
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "." + text.
+    std::string name;
+    name.reserve(kept + 2 + uniqueSuffix.size());
+    name += '.';
+    name.append(targetName, 0, kept);
+    name += '.';
+    name += uniqueSuffix;
+    return name;
 }
 
 std::string RandomFileSuffix() {

@@ -48,6 +48,13 @@ protected:
         return widget;
     }
 
+    // Pastes an address and a prefix, then clicks 计算.
+    void Calculate(const TIPQuad& address, const char* prefix) {
+        TfrmZelvan::WriteQuad(form.AddressFields(), address);
+        form.Edit5.SetText(prefix);
+        QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    }
+
     // Sends a key event carrying a character, as the platform delivers it.
     static void SendCharacter(QWidget* widget, int key, Qt::KeyboardModifiers modifiers,
                               QChar text) {
@@ -115,13 +122,8 @@ TEST_F(QtWindow, ListShowsFourCaptionedColumnsAndEditsCaptionsInPlace) {
 
 TEST_F(QtWindow, TheLargestListShowsItsLastRow) {
     SubnetListView* list = window.ListView();
-    form.edtIPBit1.SetText("10");
-    form.edtIPBit2.SetText("0");
-    form.edtIPBit3.SetText("0");
-    form.edtIPBit4.SetText("0");
-    form.Edit5.SetText("32");
     form.edtSubCount.SetText("16777216");
-    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    Calculate({"10", "0", "0", "0"}, "32");
     ASSERT_EQ(form.ipListView.RowCount(), 16777216U);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_End);
@@ -174,12 +176,7 @@ TEST_F(QtWindow, EveryFieldTellsAScreenReaderWhatItIs) {
 }
 
 TEST_F(QtWindow, ALongTypeSentenceIsShortenedWithItsWholeTextAsToolTip) {
-    form.edtIPBit1.SetText("192");
-    form.edtIPBit2.SetText("168");
-    form.edtIPBit3.SetText("100");
-    form.edtIPBit4.SetText("100");
-    form.Edit5.SetText("8");
-    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    Calculate({"192", "168", "100", "100"}, "8");
     auto* label = Find<QLabel>("lblIPtype");
     const QString sentence = QString::fromStdString(form.lblIPtype.Caption());
     EXPECT_LE(label->geometry().right(), window.width());
