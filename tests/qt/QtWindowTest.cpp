@@ -403,7 +403,11 @@ namespace {
 class RecordingQtServices : public QtPlatformServices {
 public:
     void OpenInTextEditor(const std::string& path) override { Opened.push_back(path); }
+    void MessageBox(const std::string& text, const std::string&, TMessageIcon) override {
+        Boxes.push_back(text);
+    }
     std::vector<std::string> Opened;
+    std::vector<std::string> Boxes;
 };
 
 // The window with its real services, exporting into a folder of its own.
@@ -441,6 +445,15 @@ TEST_F(QtExport, AShortExportShowsNoProgressAndOpensTheFile) {
     EXPECT_FALSE(dialogSeen);
     EXPECT_EQ(ReadFileBytes("ipList.txt").size(), 534U);
     EXPECT_EQ(services.Opened, std::vector<std::string>{"ipList.txt"});
+}
+
+// A failure on the worker thread reaches the window's own error box.
+TEST_F(QtExport, AFailedExportShowsItsReasonAndOpensNothing) {
+    std::filesystem::create_directory("ipList.txt");
+    QTest::mouseClick(window.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    ASSERT_EQ(services.Boxes.size(), 1U);
+    EXPECT_TRUE(services.Boxes[0].ends_with("ipList.txt\". Is a directory.")) << services.Boxes[0];
+    EXPECT_TRUE(services.Opened.empty());
 }
 
 // A long export runs off the event loop: its progress shows at once, the
