@@ -8,6 +8,7 @@
 class TButton : public TControl {
 public:
     using TControl::TControl;
+    TControlKind Kind() const override { return TControlKind::Button; }
 
     std::string Caption;
     bool TakesFocus = true;

@@ -18,6 +18,9 @@ public:
     virtual ~TObject() = default;
 };
 
+// What a view draws for a control.
+enum class TControlKind { Edit, Label, Button, UpDown, List };
+
 // What every control has: its name, place, font size, states and tab position.
 // A view (the Qt window) reads these to draw the control.
 class TControl : public TObject {
@@ -28,6 +31,7 @@ public:
     TControl& operator=(const TControl&) = delete;
 
     const std::string& Name() const { return name_; }
+    virtual TControlKind Kind() const = 0;
 
     TBounds Bounds;
     int FontHeight = 11; // character height in pixels

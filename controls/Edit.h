@@ -9,6 +9,7 @@
 class TEdit : public TControl {
 public:
     using TControl::TControl;
+    TControlKind Kind() const override { return TControlKind::Edit; }
 
     const std::string& Text() const { return text_; }
 

@@ -8,6 +8,7 @@
 class TLabel : public TControl {
 public:
     using TControl::TControl;
+    TControlKind Kind() const override { return TControlKind::Label; }
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);

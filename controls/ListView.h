@@ -23,6 +23,7 @@ struct TListColumn {
 class TListView : public TControl {
 public:
     using TControl::TControl;
+    TControlKind Kind() const override { return TControlKind::List; }
 
     // Caption, then the three sub-items.
     using TRowTexts = std::array<std::string, 4>;

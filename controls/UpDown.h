@@ -9,6 +9,7 @@ class TEdit;
 class TUpDown : public TControl {
 public:
     using TControl::TControl;
+    TControlKind Kind() const override { return TControlKind::UpDown; }
 
     int Min = 0;
     int Max = 100;

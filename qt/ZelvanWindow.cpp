@@ -105,82 +105,91 @@ ZelvanWindow::ZelvanWindow(TfrmZelvan& form, QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    BuildEdits();
-    BuildLabels();
-    BuildButtons();
-    BuildList();
+    for (TControl* control : form_.Controls())
+        BuildControl(*control);
     SetTabOrder();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void ZelvanWindow::BuildEdits() {
-    for (TEdit* edit : form_.Edits()) {
-        auto* widget = new FieldLineEdit(*edit, this);
-        Place(*widget, *edit);
-        if (edit == form_.UpDown1.Associate)
-            widget->SetStepper(&form_.UpDown1);
+void ZelvanWindow::BuildControl(TControl& control) {
+    switch (control.Kind()) {
+    case TControlKind::Edit:
+        BuildEdit(static_cast<TEdit&>(control));
+        break;
+    case TControlKind::Label:
+        BuildLabel(static_cast<TLabel&>(control));
+        break;
+    case TControlKind::Button:
+        BuildButton(static_cast<TButton&>(control));
+        break;
+    case TControlKind::UpDown: {
+        auto* arrows = new UpDownArrows(static_cast<TUpDown&>(control), this);
+        Place(*arrows, control);
+        break;
     }
-    auto* arrows = new UpDownArrows(form_.UpDown1, this);
-    Place(*arrows, form_.UpDown1);
+    case TControlKind::List:
+        listView_ = new SubnetListView(static_cast<TListView&>(control), this);
+        Place(*listView_, control);
+        break;
+    }
 }
 
-void ZelvanWindow::BuildLabels() {
-    for (TLabel* label : form_.Labels()) {
-        auto* widget = new QLabel(this);
-        Place(*widget, *label);
-        if (label->FontColor != 0) {
-            QPalette palette = widget->palette();
-            palette.setColor(QPalette::WindowText,
-                             ReadableTextColor(QColor::fromRgb(label->FontColor),
-                                               palette.color(QPalette::Window)));
-            widget->setPalette(palette);
-        }
-        // A sentence wider than the room up to the window's edge is shortened
-        // with an ellipsis; its tool tip and accessible name keep it whole.
-        const auto show = [this, widget, label] {
-            const QString text = ToDisplayText(label->Caption());
-            widget->setText(text);
-            if (!label->AutoSize)
-                return;
+void ZelvanWindow::BuildEdit(TEdit& edit) {
+    auto* widget = new FieldLineEdit(edit, this);
+    Place(*widget, edit);
+    if (&edit == form_.UpDown1.Associate)
+        widget->SetStepper(&form_.UpDown1);
+}
+
+void ZelvanWindow::BuildLabel(TLabel& labelControl) {
+    TLabel* label = &labelControl; // captured by the caption's follower below
+    auto* widget = new QLabel(this);
+    Place(*widget, *label);
+    if (label->FontColor != 0) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, ReadableTextColor(QColor::fromRgb(label->FontColor),
+                                                                 palette.color(QPalette::Window)));
+        widget->setPalette(palette);
+    }
+    // A sentence wider than the room up to the window's edge is shortened
+    // with an ellipsis; its tool tip and accessible name keep it whole.
+    const auto show = [this, widget, label] {
+        const QString text = ToDisplayText(label->Caption());
+        widget->setText(text);
+        if (!label->AutoSize)
+            return;
+        widget->adjustSize();
+        const int room = width() - widget->x() - 4;
+        if (widget->width() > room && !text.contains(QLatin1Char('\n'))) {
+            widget->setText(widget->fontMetrics().elidedText(text, Qt::ElideRight, room));
+            widget->setToolTip(text);
             widget->adjustSize();
-            const int room = width() - widget->x() - 4;
-            if (widget->width() > room && !text.contains(QLatin1Char('\n'))) {
-                widget->setText(widget->fontMetrics().elidedText(text, Qt::ElideRight, room));
-                widget->setToolTip(text);
-                widget->adjustSize();
-            } else {
-                widget->setToolTip({});
-            }
-            widget->setAccessibleName(text);
-        };
-        show();
-        label->OnCaptionShown = show;
-    }
-}
-
-void ZelvanWindow::BuildButtons() {
-    for (TButton* button : form_.Buttons()) {
-        QAbstractButton* widget = nullptr;
-        if (button->TakesFocus) {
-            // Return on a focused button clicks it, as on Windows.
-            auto* pushButton = new QPushButton(this);
-            pushButton->setAutoDefault(true);
-            widget = pushButton;
         } else {
-            widget = new QToolButton(this);
-            widget->setFocusPolicy(Qt::NoFocus);
+            widget->setToolTip({});
         }
-        widget->setText(QString::fromStdString(button->Caption));
-        Place(*widget, *button);
-        connect(widget, &QAbstractButton::clicked, this, [button] { button->UserClick(); });
-    }
+        widget->setAccessibleName(text);
+    };
+    show();
+    label->OnCaptionShown = show;
 }
 
-void ZelvanWindow::BuildList() {
-    listView_ = new SubnetListView(form_.ipListView, this);
-    Place(*listView_, form_.ipListView);
+void ZelvanWindow::BuildButton(TButton& buttonControl) {
+    TButton* button = &buttonControl;
+    QAbstractButton* widget = nullptr;
+    if (button->TakesFocus) {
+        // Return on a focused button clicks it, as on Windows.
+        auto* pushButton = new QPushButton(this);
+        pushButton->setAutoDefault(true);
+        widget = pushButton;
+    } else {
+        widget = new QToolButton(this);
+        widget->setFocusPolicy(Qt::NoFocus);
+    }
+    widget->setText(QString::fromStdString(button->Caption));
+    Place(*widget, *button);
+    connect(widget, &QAbstractButton::clicked, this, [button] { button->UserClick(); });
 }
 
 void ZelvanWindow::SetTabOrder() {
@@ -191,11 +200,8 @@ void ZelvanWindow::SetTabOrder() {
         if (auto* widget = findChild<QWidget*>(QString::fromStdString(control.Name())))
             byTabOrder[control.TabOrder] = widget;
     };
-    for (const TEdit* edit : form_.Edits())
-        add(*edit);
-    for (const TButton* button : form_.Buttons())
-        add(*button);
-    add(form_.ipListView);
+    for (const TControl* control : form_.Controls())
+        add(*control);
     QWidget* previous = nullptr;
     for (const auto& [order, widget] : byTabOrder) {
         if (previous)

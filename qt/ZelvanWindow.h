@@ -9,6 +9,10 @@ class QColor;
 // reaches a contrast of 4.5:1 with `background`.
 QColor ReadableTextColor(const QColor& wanted, const QColor& background);
 class TfrmZelvan;
+class TControl;
+class TEdit;
+class TLabel;
+class TButton;
 
 // Draws the calculator form with Qt Widgets at its fixed pixel layout and
 // forwards the user's actions into it: one widget per control, named after it.
@@ -24,10 +28,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildEdits();
-    void BuildLabels();
-    void BuildButtons();
-    void BuildList();
+    // One widget for each control the form describes, by its kind.
+    void BuildControl(TControl& control);
+    void BuildEdit(TEdit& edit);
+    void BuildLabel(TLabel& label);
+    void BuildButton(TButton& button);
     void SetTabOrder();
 
     TfrmZelvan& form_;

@@ -2,30 +2,13 @@
 
 #include "Messages.h"
 
-#define CONTROL(name) name(#name, dispatch_)
-
 TfrmZelvan::TfrmZelvan(IPlatformServices& services)
-    : dispatch_(services, std::string(Messages::ApplicationTitle)), CONTROL(edtIPBit1),
-      CONTROL(edtIPBit2), CONTROL(edtIPBit3), CONTROL(edtIPBit4), CONTROL(Edit5), CONTROL(Label1),
-      CONTROL(Label2), CONTROL(Button1), CONTROL(Button2), CONTROL(edtAvaAddr), CONTROL(Label3),
-      CONTROL(Button3), CONTROL(edtHostCount), CONTROL(Label4), CONTROL(edtSubBit1),
-      CONTROL(edtSubBit2), CONTROL(edtSubBit3), CONTROL(edtSubBit4), CONTROL(Label5),
-      CONTROL(edtNetBit1), CONTROL(edtNetBit2), CONTROL(edtNetBit3), CONTROL(edtNetBit4),
-      CONTROL(Label6), CONTROL(edtFirstBit1), CONTROL(edtFirstBit2), CONTROL(edtFirstBit3),
-      CONTROL(edtFirstBit4), CONTROL(Label7), CONTROL(edtLastBit1), CONTROL(edtLastBit2),
-      CONTROL(edtLastBit3), CONTROL(edtLastBit4), CONTROL(Label8), CONTROL(edtGBit1),
-      CONTROL(edtGBit2), CONTROL(edtGBit3), CONTROL(edtGBit4), CONTROL(Label9), CONTROL(Label10),
-      CONTROL(Button4), CONTROL(Button5), CONTROL(Label12), CONTROL(edtsubNet), CONTROL(Label13),
-      CONTROL(edtSunBN), CONTROL(SpeedButton1), CONTROL(Label14), CONTROL(Label15),
-      CONTROL(lblIPtype), CONTROL(Button6), CONTROL(Button8), CONTROL(ipListView), CONTROL(UpDown1),
-      CONTROL(edtSubCount), CONTROL(edtSetsubNet), CONTROL(Label11) {
+    : dispatch_(services, std::string(Messages::ApplicationTitle)) {
     // Texts set while the form is built fire no handler: events are connected last.
     LayOutControls();
     ConnectEvents();
     FormCreate(*this);
 }
-
-#undef CONTROL
 
 namespace {
 
@@ -163,20 +146,34 @@ void TfrmZelvan::ConnectEvents() {
     Button8.OnClick = [this](TObject& sender) { Button8Click(sender); };
 }
 
+std::vector<TControl*> TfrmZelvan::Controls() {
+#define ZELVAN_LIST_CONTROL(Type, name) &name,
+    return {ZELVAN_CONTROLS(ZELVAN_LIST_CONTROL)};
+#undef ZELVAN_LIST_CONTROL
+}
+
+namespace {
+
+template <typename Control>
+std::vector<Control*> OfKind(const std::vector<TControl*>& controls, TControlKind kind) {
+    std::vector<Control*> found;
+    for (TControl* control : controls) {
+        if (control->Kind() == kind)
+            found.push_back(static_cast<Control*>(control));
+    }
+    return found;
+}
+
+} // namespace
+
 std::vector<TEdit*> TfrmZelvan::Edits() {
-    return {&edtIPBit1,    &edtIPBit2,   &edtIPBit3,   &edtIPBit4,    &Edit5,        &edtAvaAddr,
-            &edtHostCount, &edtSubBit1,  &edtSubBit2,  &edtSubBit3,   &edtSubBit4,   &edtNetBit1,
-            &edtNetBit2,   &edtNetBit3,  &edtNetBit4,  &edtFirstBit1, &edtFirstBit2, &edtFirstBit3,
-            &edtFirstBit4, &edtLastBit1, &edtLastBit2, &edtLastBit3,  &edtLastBit4,  &edtGBit1,
-            &edtGBit2,     &edtGBit3,    &edtGBit4,    &edtsubNet,    &edtSunBN,     &edtSubCount,
-            &edtSetsubNet};
+    return OfKind<TEdit>(Controls(), TControlKind::Edit);
 }
 
 std::vector<TLabel*> TfrmZelvan::Labels() {
-    return {&Label1, &Label2,  &Label3,  &Label4,  &Label5,  &Label6,  &Label7,    &Label8,
-            &Label9, &Label10, &Label12, &Label13, &Label14, &Label15, &lblIPtype, &Label11};
+    return OfKind<TLabel>(Controls(), TControlKind::Label);
 }
 
 std::vector<TButton*> TfrmZelvan::Buttons() {
-    return {&Button1, &Button2, &Button3, &Button4, &Button5, &Button6, &Button8, &SpeedButton1};
+    return OfKind<TButton>(Controls(), TControlKind::Button);
 }

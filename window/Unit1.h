@@ -16,6 +16,69 @@
 #include "PlatformServices.h"
 #include "UpDown.h"
 
+// Every control of the window, in the order of its description: type and
+// name. The members are declared from it, and the views walk the list it
+// makes (Controls()), so a control is added here and laid out in
+// LayOutControls, and nowhere else.
+#define ZELVAN_CONTROLS(CONTROL)                                                                   \
+    CONTROL(TEdit, edtIPBit1)                                                                      \
+    CONTROL(TEdit, edtIPBit2)                                                                      \
+    CONTROL(TEdit, edtIPBit3)                                                                      \
+    CONTROL(TEdit, edtIPBit4)                                                                      \
+    CONTROL(TEdit, Edit5)                                                                          \
+    CONTROL(TLabel, Label1)                                                                        \
+    CONTROL(TLabel, Label2)                                                                        \
+    CONTROL(TButton, Button1)                                                                      \
+    CONTROL(TButton, Button2)                                                                      \
+    CONTROL(TEdit, edtAvaAddr)                                                                     \
+    CONTROL(TLabel, Label3)                                                                        \
+    CONTROL(TButton, Button3)                                                                      \
+    CONTROL(TEdit, edtHostCount)                                                                   \
+    CONTROL(TLabel, Label4)                                                                        \
+    CONTROL(TEdit, edtSubBit1)                                                                     \
+    CONTROL(TEdit, edtSubBit2)                                                                     \
+    CONTROL(TEdit, edtSubBit3)                                                                     \
+    CONTROL(TEdit, edtSubBit4)                                                                     \
+    CONTROL(TLabel, Label5)                                                                        \
+    CONTROL(TEdit, edtNetBit1)                                                                     \
+    CONTROL(TEdit, edtNetBit2)                                                                     \
+    CONTROL(TEdit, edtNetBit3)                                                                     \
+    CONTROL(TEdit, edtNetBit4)                                                                     \
+    CONTROL(TLabel, Label6)                                                                        \
+    CONTROL(TEdit, edtFirstBit1)                                                                   \
+    CONTROL(TEdit, edtFirstBit2)                                                                   \
+    CONTROL(TEdit, edtFirstBit3)                                                                   \
+    CONTROL(TEdit, edtFirstBit4)                                                                   \
+    CONTROL(TLabel, Label7)                                                                        \
+    CONTROL(TEdit, edtLastBit1)                                                                    \
+    CONTROL(TEdit, edtLastBit2)                                                                    \
+    CONTROL(TEdit, edtLastBit3)                                                                    \
+    CONTROL(TEdit, edtLastBit4)                                                                    \
+    CONTROL(TLabel, Label8)                                                                        \
+    CONTROL(TEdit, edtGBit1)                                                                       \
+    CONTROL(TEdit, edtGBit2)                                                                       \
+    CONTROL(TEdit, edtGBit3)                                                                       \
+    CONTROL(TEdit, edtGBit4)                                                                       \
+    CONTROL(TLabel, Label9)                                                                        \
+    CONTROL(TLabel, Label10)                                                                       \
+    CONTROL(TButton, Button4)                                                                      \
+    CONTROL(TButton, Button5)                                                                      \
+    CONTROL(TLabel, Label12)                                                                       \
+    CONTROL(TEdit, edtsubNet)                                                                      \
+    CONTROL(TLabel, Label13)                                                                       \
+    CONTROL(TEdit, edtSunBN)                                                                       \
+    CONTROL(TButton, SpeedButton1)                                                                 \
+    CONTROL(TLabel, Label14)                                                                       \
+    CONTROL(TLabel, Label15)                                                                       \
+    CONTROL(TLabel, lblIPtype)                                                                     \
+    CONTROL(TButton, Button6)                                                                      \
+    CONTROL(TButton, Button8)                                                                      \
+    CONTROL(TListView, ipListView)                                                                 \
+    CONTROL(TUpDown, UpDown1)                                                                      \
+    CONTROL(TEdit, edtSubCount)                                                                    \
+    CONTROL(TEdit, edtSetsubNet)                                                                   \
+    CONTROL(TLabel, Label11)
+
 // The calculator window: its controls (the field model every operation reads
 // and writes by name), its event handlers and the steps they share. It knows
 // nothing of how it is drawn; the Qt window and the command line both drive it.
@@ -33,36 +96,10 @@ public:
     TfrmZelvan(const TfrmZelvan&) = delete;
     TfrmZelvan& operator=(const TfrmZelvan&) = delete;
 
-    TEdit edtIPBit1, edtIPBit2, edtIPBit3, edtIPBit4, Edit5;
-    TLabel Label1, Label2;
-    TButton Button1, Button2;
-    TEdit edtAvaAddr;
-    TLabel Label3;
-    TButton Button3;
-    TEdit edtHostCount;
-    TLabel Label4;
-    TEdit edtSubBit1, edtSubBit2, edtSubBit3, edtSubBit4;
-    TLabel Label5;
-    TEdit edtNetBit1, edtNetBit2, edtNetBit3, edtNetBit4;
-    TLabel Label6;
-    TEdit edtFirstBit1, edtFirstBit2, edtFirstBit3, edtFirstBit4;
-    TLabel Label7;
-    TEdit edtLastBit1, edtLastBit2, edtLastBit3, edtLastBit4;
-    TLabel Label8;
-    TEdit edtGBit1, edtGBit2, edtGBit3, edtGBit4;
-    TLabel Label9, Label10;
-    TButton Button4, Button5;
-    TLabel Label12;
-    TEdit edtsubNet;
-    TLabel Label13;
-    TEdit edtSunBN;
-    TButton SpeedButton1;
-    TLabel Label14, Label15, lblIPtype;
-    TButton Button6, Button8;
-    TListView ipListView;
-    TUpDown UpDown1;
-    TEdit edtSubCount, edtSetsubNet;
-    TLabel Label11;
+    // The controls, each named after itself and reporting to the dispatch.
+#define ZELVAN_DECLARE_CONTROL(Type, name) Type name{#name, dispatch_};
+    ZELVAN_CONTROLS(ZELVAN_DECLARE_CONTROL)
+#undef ZELVAN_DECLARE_CONTROL
 
     // CurrentIPClass, IPTypeText and MaskKindText: the last classification.
     TAddressState State;
@@ -92,10 +129,17 @@ public:
     // FormShow through the dispatch, the first time only.
     void WindowShown();
 
-    TMessageDispatch& Dispatch() { return dispatch_; }
-    IPlatformServices& Services() { return dispatch_.Services(); }
+    TMessageDispatch& Dispatch() {
+        return dispatch_;
+    }
+    IPlatformServices& Services() {
+        return dispatch_.Services();
+    }
 
-    // All 31 edit fields, in declaration order, and the groups of four.
+    // Every control in the order of its description, for the views to walk;
+    // the 31 edit fields, the labels and the buttons among them, in that
+    // order; and the groups of four.
+    std::vector<TControl*> Controls();
     std::vector<TEdit*> Edits();
     std::vector<TLabel*> Labels();
     std::vector<TButton*> Buttons();
@@ -114,7 +158,9 @@ public:
     std::array<TEdit*, 4> LastFields() {
         return {&edtLastBit1, &edtLastBit2, &edtLastBit3, &edtLastBit4};
     }
-    std::array<TEdit*, 4> BroadcastFields() { return {&edtGBit1, &edtGBit2, &edtGBit3, &edtGBit4}; }
+    std::array<TEdit*, 4> BroadcastFields() {
+        return {&edtGBit1, &edtGBit2, &edtGBit3, &edtGBit4};
+    }
 
     // The texts of four octet fields as they stand, and writing them back.
     static TIPQuad ReadQuad(const std::array<TEdit*, 4>& fields);
