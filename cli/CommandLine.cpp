@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <ostream>
 
 #include "Calculator.h"
@@ -50,6 +51,12 @@ void RunOperation(TCalculator& calculator, const TCommandLineOptions& options,
     }
     if (services.Messages.empty())
         calculator.Calculate();
+}
+
+// The option's UTF-8 text as a path, on Windows too.
+std::filesystem::path PathFromUtf8(const std::string& text) {
+    return std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size()));
 }
 
 int OutputFailed(std::ostream& err, const std::string& reason) {
@@ -104,7 +111,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
         return answered ? ExportToStandardOutput(calculator, err) : ExitMessageBox;
     }
     if (options.ExportFile && answered)
-        calculator.ExportList(*options.ExportFile);
+        calculator.ExportList(PathFromUtf8(*options.ExportFile));
 
     if (options.Json)
         WriteJsonReport(calculator, services.Messages, options.List, out);

@@ -71,9 +71,9 @@ int StartWindowProgram(const std::vector<std::string>& arguments, std::ostream& 
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 #ifdef _WIN32
-    const intptr_t status = _spawnv(_P_WAIT, programText.c_str(), argv.data());
-    if (status != -1)
-        std::exit(static_cast<int>(status));
+    // The window runs on its own; the console gets its prompt back at once.
+    if (_spawnv(_P_NOWAIT, programText.c_str(), argv.data()) != -1)
+        std::exit(0);
 #else
     execv(programText.c_str(), argv.data());
 #endif

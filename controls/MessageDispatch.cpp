@@ -20,7 +20,7 @@ void TMessageDispatch::ShowException(const std::string& message) noexcept {
         std::string text = message;
         if (text.empty() || text.back() != '.')
             text += '.';
-        services_.MessageBox(text, applicationTitle_, TMessageIcon::Error);
+        services_.ShowMessageBox(text, applicationTitle_, TMessageIcon::Error);
     } catch (...) {
         // Nothing is left to report a failure of the error box itself with.
     }

@@ -12,9 +12,15 @@ std::filesystem::path TOutputFile::FullPath(const std::filesystem::path& path) {
     return error ? path : full;
 }
 
+std::string TOutputFile::ShownText() const {
+    // UTF-8 on every platform, as every text of the form.
+    const std::u8string text = shown_.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 void TOutputFile::Fail(const char* what, int error) {
     // Closing and removing first: a constructor that throws runs no destructor.
     Discard();
     const std::string reason = std::strerror(error);
-    throw EFileError(std::string(what) + " \"" + shown_.string() + "\". " + reason, reason);
+    throw EFileError(std::string(what) + " \"" + ShownText() + "\". " + reason, reason);
 }

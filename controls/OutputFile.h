@@ -56,6 +56,7 @@ public:
 
 private:
     static std::filesystem::path FullPath(const std::filesystem::path& path);
+    std::string ShownText() const;
     [[noreturn]] void Fail(const char* what, int error);
     void OpenReplacement(const std::filesystem::path& destination, bool targetExists);
     void Discard() noexcept;

@@ -119,7 +119,7 @@ void TOutputFile::Commit() {
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const std::string reason = std::system_category().message(static_cast<int>(GetLastError()));
         Discard();
-        throw EFileError("Cannot create file \"" + shown_.string() + "\". " + reason, reason);
+        throw EFileError("Cannot create file \"" + ShownText() + "\". " + reason, reason);
     }
     temporaryName_.clear();
 }

@@ -22,8 +22,8 @@ public:
     virtual ~IPlatformServices() = default;
 
     // A modal message box with one OK button.
-    virtual void MessageBox(const std::string& text, const std::string& title,
-                            TMessageIcon icon) = 0;
+    virtual void ShowMessageBox(const std::string& text, const std::string& title,
+                                TMessageIcon icon) = 0;
 
     // Starts the desktop's text editor on a file; does not wait, reports nothing.
     virtual void OpenInTextEditor(const std::string& path) = 0;

@@ -13,8 +13,8 @@ private:
 
 } // namespace
 
-void TRecordingServices::MessageBox(const std::string& text, const std::string& title,
-                                    TMessageIcon icon) {
+void TRecordingServices::ShowMessageBox(const std::string& text, const std::string& title,
+                                        TMessageIcon icon) {
     Messages.push_back({text, title, icon});
 }
 

@@ -17,7 +17,8 @@ public:
         bool operator==(const TMessage&) const = default;
     };
 
-    void MessageBox(const std::string& text, const std::string& title, TMessageIcon icon) override;
+    void ShowMessageBox(const std::string& text, const std::string& title,
+                        TMessageIcon icon) override;
     void OpenInTextEditor(const std::string& path) override;
     // Runs the operation at once, cancelling it at CancelProgressAt.
     bool RunWithProgress(const std::string& text, std::uint64_t total,

@@ -25,8 +25,8 @@ QMessageBox::Icon ToQtIcon(TMessageIcon icon) {
 
 } // namespace
 
-void QtPlatformServices::MessageBox(const std::string& text, const std::string& title,
-                                    TMessageIcon icon) {
+void QtPlatformServices::ShowMessageBox(const std::string& text, const std::string& title,
+                                        TMessageIcon icon) {
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), ToDisplayText(text),
                     QMessageBox::Ok, parent_);
     box.exec();

@@ -12,7 +12,8 @@ class QtPlatformServices : public IPlatformServices {
 public:
     void SetParentWindow(QWidget* window) { parent_ = window; }
 
-    void MessageBox(const std::string& text, const std::string& title, TMessageIcon icon) override;
+    void ShowMessageBox(const std::string& text, const std::string& title,
+                        TMessageIcon icon) override;
     void OpenInTextEditor(const std::string& path) override;
     bool RunWithProgress(const std::string& text, std::uint64_t total,
                          const std::function<bool(IProgressReport&)>& operation) override;

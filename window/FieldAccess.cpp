@@ -16,7 +16,7 @@ constexpr std::int32_t LargestRowCount = 16777216; // every /32 of a class A net
 } // namespace
 
 void TfrmZelvan::Refuse(std::string_view text, std::string_view title, TMessageIcon icon) {
-    Services().MessageBox(std::string(text), std::string(title), icon);
+    Services().ShowMessageBox(std::string(text), std::string(title), icon);
     throw EAbort();
 }
 

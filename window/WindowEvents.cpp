@@ -32,6 +32,6 @@ void TfrmZelvan::Edit5Change(TObject&) {
 }
 
 void TfrmZelvan::SpeedButton1Click(TObject&) {
-    Services().MessageBox(std::string(Messages::SubnetNote), std::string(Messages::NoticeTitle),
-                          TMessageIcon::Information);
+    Services().ShowMessageBox(std::string(Messages::SubnetNote), std::string(Messages::NoticeTitle),
+                              TMessageIcon::Information);
 }

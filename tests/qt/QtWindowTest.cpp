@@ -388,7 +388,7 @@ TEST(QtPlatformServices, ShowsAModalBoxWithTitleIconAndText) {
         }
     });
     poll.start(10);
-    services.MessageBox("line one\r\nline two", "错误", TMessageIcon::Error);
+    services.ShowMessageBox("line one\r\nline two", "错误", TMessageIcon::Error);
     EXPECT_EQ(button, "确定") << "Qt's own texts in Chinese";
     EXPECT_EQ(title, "错误");
     EXPECT_EQ(text, "line one\nline two");
@@ -403,7 +403,7 @@ namespace {
 class RecordingQtServices : public QtPlatformServices {
 public:
     void OpenInTextEditor(const std::string& path) override { Opened.push_back(path); }
-    void MessageBox(const std::string& text, const std::string&, TMessageIcon) override {
+    void ShowMessageBox(const std::string& text, const std::string&, TMessageIcon) override {
         Boxes.push_back(text);
     }
     std::vector<std::string> Opened;
