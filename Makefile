@@ -6,7 +6,7 @@ BUILD_DIR := build/$(PRESET)
 FUZZ_SECONDS ?= 60
 
 .PHONY: run test build deps bench bench-cli test-asan fuzz tidy format format-check package \
-	package-test windows-check
+	package-test windows windows-test
 
 run: build
 	$(BUILD_DIR)/ipsubnet
@@ -60,5 +60,25 @@ package: deps
 package-test: package
 	tests/packaging/deb_package_test.sh build/release
 
-windows-check: deps
-	scripts/check-windows-build.sh
+# The Windows programs (Win32 window, console command line), cross-built with
+# mingw-w64, and the zip a Windows user downloads.
+VERSION := $(shell grep -m1 -o 'ipsubnet VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
+WINDOWS_ZIP := build/windows/ipsubnet-$(VERSION)-win64.zip
+
+windows: deps
+	@scripts/install-deps.sh g++-mingw-w64-x86-64-posix librsvg2-bin icoutils zip >/dev/null
+	@test -f build/windows/build.ninja || cmake --preset windows
+	cmake --build --preset windows
+	rm -rf build/windows/zip && mkdir -p build/windows/zip
+	cp build/windows/ipsubnet.exe build/windows/ipsubnet-window.exe packaging/windows/README.txt \
+	  build/windows/zip/
+	sed 's/$$/\r/' LICENSE >build/windows/zip/LICENSE.txt
+	rm -f $(WINDOWS_ZIP) && cd build/windows/zip && zip -q -X ../$(notdir $(WINDOWS_ZIP)) *
+	@echo "windows: $(WINDOWS_ZIP)"
+
+# The Windows programs under Wine: the view's tests, the command line against
+# the expected files, and the window end to end (needs the Linux build's
+# screen grabber).
+windows-test: windows build
+	@scripts/install-deps.sh wine wine64 fonts-wine x11-utils >/dev/null
+	tests/win32/run_under_wine.sh build/windows $(BUILD_DIR)/tests/smoke/grab_screen

@@ -167,8 +167,10 @@ HWND ZelvanDialog::BuildEdit(TEdit& edit, int id) {
 }
 
 HWND ZelvanDialog::BuildLabel(TLabel& label, int id) {
-    HWND widget = CreateChild(window_, 0, L"STATIC", ToWide(label.Caption()), SS_LEFT | SS_NOPREFIX,
-                              label, id);
+    // A one-line caption too long for its room ends in an ellipsis.
+    const bool oneLine = label.Caption().find('\n') == std::string::npos;
+    HWND widget = CreateChild(window_, 0, L"STATIC", ToWide(label.Caption()),
+                              SS_LEFT | SS_NOPREFIX | (oneLine ? SS_ENDELLIPSIS : 0U), label, id);
     label.OnCaptionShown = [this, &label] { ShowLabel(label); };
     return widget;
 }
