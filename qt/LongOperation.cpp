@@ -43,8 +43,7 @@ bool LongOperation::Run(const std::function<bool(IProgressReport&)>& operation) 
             failure = std::current_exception();
         }
         finished_.store(true);
-        QMetaObject::invokeMethod(
-            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
     });
 
     QTimer progress;
@@ -53,13 +52,16 @@ bool LongOperation::Run(const std::function<bool(IProgressReport&)>& operation) 
             dialog_->setValue(static_cast<int>(done_.load() * 1000 / total_));
     });
     progress.start(50);
+    QTimer delay;
+    delay.setSingleShot(true);
+    connect(&delay, &QTimer::timeout, this, [this] {
+        if (!finished_.load())
+            ShowProgress();
+    });
     if (showAtOnce_)
         ShowProgress();
     else
-        QTimer::singleShot(delayMs_, this, [this] {
-            if (!finished_.load())
-                ShowProgress();
-        });
+        delay.start(delayMs_);
 
     loop.exec();
     worker.join();
@@ -69,7 +71,7 @@ bool LongOperation::Run(const std::function<bool(IProgressReport&)>& operation) 
     QApplication::restoreOverrideCursor();
     qApp->removeEventFilter(this);
     if (closeRequested_ && window_)
-        QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(window_, "close", Qt::QueuedConnection);
     if (failure)
         std::rethrow_exception(failure);
     return result;

@@ -174,6 +174,34 @@ TEST_F(Win32View, ListShowsTheFormsRowsAndAnEditedCaptionReachesTheExport) {
     fs::remove_all(folder);
 }
 
+// The export runs on a worker thread while the window's loop goes on;
+// closing the window meanwhile cancels it, and the window closes after.
+TEST_F(Win32View, ClosingTheWindowDuringALongExportCancelsIt) {
+    form.edtSubCount.SetText("4000000");
+    form.Edit5.SetText("32");
+    form.Button1.UserClick();
+    ASSERT_EQ(form.ipListView.RowCount(), 4000000U);
+
+    const fs::path previous = fs::current_path();
+    const fs::path folder = fs::temp_directory_path() / "ipsubnet-win32-cancel";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "ipList.txt") << "old";
+    fs::current_path(folder);
+    PostMessageW(dialog.Window(), WM_CLOSE, 0, 0); // handled inside the export's loop
+    form.Button2.UserClick();
+    ProcessMessages();
+    fs::current_path(previous);
+
+    EXPECT_FALSE(IsWindow(dialog.Window())) << "closed once the export stopped";
+    EXPECT_EQ(FileBytes(folder / "ipList.txt"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "no temporary file left";
+    EXPECT_TRUE(services.Opened.empty());
+    EXPECT_TRUE(services.Boxes.empty());
+    fs::remove_all(folder);
+}
+
 TEST(Win32Editor, IsNotepadFromTheSystemFolder) {
     const std::string path = Win32Services::EditorPath();
     char system[MAX_PATH] = {};
