@@ -147,7 +147,7 @@ void TfrmZelvan::ConnectEvents() {
 }
 
 std::vector<TControl*> TfrmZelvan::Controls() {
-#define ZELVAN_LIST_CONTROL(Type, name) &name,
+#define ZELVAN_LIST_CONTROL(Type, name) &(name),
     return {ZELVAN_CONTROLS(ZELVAN_LIST_CONTROL)};
 #undef ZELVAN_LIST_CONTROL
 }
