@@ -44,8 +44,8 @@ char* TSubnetBlocks::WriteRows(std::uint64_t first, std::uint64_t count, char se
                                std::string_view rowEnd, char* out) const {
     // Small blocks keep the four addresses of a row, and many rows, in one
     // /24: the text of its first three octets is made once and copied, and
-    // each last octet comes with its separator from a table.
-    // Made once per format: rows are written in many small batches.
+    // each last octet comes with its separator from a table, made once per
+    // format, since rows are written in many small batches.
     thread_local char tablesSeparator = 0;
     thread_local std::string tablesRowEnd;
     thread_local std::array<TOctetAndFollower, 256> beforeSeparator{};
@@ -56,43 +56,30 @@ char* TSubnetBlocks::WriteRows(std::uint64_t first, std::uint64_t count, char se
         beforeSeparator = OctetsFollowedBy(std::string_view(&separator, 1));
         beforeRowEnd = OctetsFollowedBy(rowEnd.substr(0, 4));
     }
+    // Each address is its /24's text ("a.b.c.", remade when the /24
+    // changes) and its last octet with what follows it.
     char prefix[16];
     std::size_t prefixLength = 0;
     std::uint32_t prefixOf = 0xFFFFFFFFU; // no /24 yet
-    const auto writeInPrefix = [&](std::uint32_t value, const TOctetAndFollower* table, char*& at) {
-        std::memcpy(at, prefix, sizeof prefix);
-        at += prefixLength;
+    const auto write = [&](std::uint32_t value, const TOctetAndFollower* table) {
+        if (value >> 8 != prefixOf) {
+            prefixOf = value >> 8;
+            prefixLength = DottedQuadText::WriteFirstThreeOctets(value, prefix);
+        }
+        std::memcpy(out, prefix, sizeof prefix);
+        out += prefixLength;
         const TOctetAndFollower& octet = table[value & 0xFFU];
-        std::memcpy(at, octet.Text.data(), 8);
-        at += octet.Length;
+        std::memcpy(out, octet.Text.data(), octet.Text.size());
+        out += octet.Length;
     };
 
     std::uint32_t network = Row(first).Network;
     for (std::uint64_t i = 0; i < count; ++i) {
         const std::uint32_t broadcast = network + blockSize_ - 1;
-        const std::uint32_t slash24 = network >> 8;
-        const bool oneSlash24 = ((network + 1) >> 8) == slash24 &&
-                                ((broadcast - 1) >> 8) == slash24 && (broadcast >> 8) == slash24;
-        if (oneSlash24) {
-            if (slash24 != prefixOf) {
-                prefixOf = slash24;
-                prefixLength = DottedQuadText::WriteFirstThreeOctets(network, prefix);
-            }
-            writeInPrefix(network, beforeSeparator.data(), out);
-            writeInPrefix(network + 1, beforeSeparator.data(), out);
-            writeInPrefix(broadcast - 1, beforeSeparator.data(), out);
-            writeInPrefix(broadcast, beforeRowEnd.data(), out);
-        } else {
-            out += DottedQuadText::WriteDottedQuad(network, out);
-            *out++ = separator;
-            out += DottedQuadText::WriteDottedQuad(network + 1, out);
-            *out++ = separator;
-            out += DottedQuadText::WriteDottedQuad(broadcast - 1, out);
-            *out++ = separator;
-            out += DottedQuadText::WriteDottedQuad(broadcast, out);
-            for (const char c : rowEnd)
-                *out++ = c;
-        }
+        write(network, beforeSeparator.data());
+        write(network + 1, beforeSeparator.data());
+        write(broadcast - 1, beforeSeparator.data());
+        write(broadcast, beforeRowEnd.data());
         network += blockSize_;
     }
     return out;

@@ -42,13 +42,6 @@ void TListView::EditCaption(std::uint64_t index, std::string caption) {
         editedCaptions_[index] = std::move(caption);
 }
 
-std::optional<std::size_t> TListView::EditedCaptionLength(std::uint64_t index) const {
-    const auto edited = editedCaptions_.find(index);
-    if (edited == editedCaptions_.end())
-        return std::nullopt;
-    return edited->second.size();
-}
-
 TListView::TWriteResult TListView::WriteRows(std::uint64_t first, std::uint64_t last,
                                              const TRowFormat& format, char* out, char* end) const {
     last = std::min(last, rowCount_);

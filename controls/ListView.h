@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,9 +80,6 @@ public:
     };
     TWriteResult WriteRows(std::uint64_t first, std::uint64_t last, const TRowFormat& format,
                            char* out, char* end) const;
-
-    // The length of an edited caption of row `index`, if it has one.
-    std::optional<std::size_t> EditedCaptionLength(std::uint64_t index) const;
 
     // Lets a view follow a fill.
     std::function<void()> OnRowsReplaced;
