@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "QtPlatformServices.h"
+#include "Texts.h"
 #include "Translations.h"
 #include "Unit1.h"
 #include "ZelvanWindow.h"
@@ -18,10 +19,8 @@ bool applicationCreated = false;
 void ReportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString& message) {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     if (type == QtFatalMsg && !applicationCreated) {
-        std::fputs("ipsubnet: 找不到图形显示，无法打开计算器窗口。\n"
-                   "不打开窗口也可以在命令行中计算，例如：ipsubnet 192.168.1.77/26 --list\n"
-                   "详见 ipsubnet --help。\n",
-                   stderr);
+        std::fwrite(CommandLineTexts::NoDisplay.data(), 1, CommandLineTexts::NoDisplay.size(),
+                    stderr);
         std::_Exit(2);
     }
 }

@@ -106,8 +106,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     // An operation that showed a box has no list that answers the input.
     const bool answered = services.Messages.empty();
     if (options.ExportFile == "-") {
-        for (const auto& message : services.Messages)
-            err << message.Title << ": " << message.Text << "\n";
+        WriteMessageBoxes(services.Messages, err);
         return answered ? ExportToStandardOutput(calculator, err) : ExitMessageBox;
     }
     if (options.ExportFile && answered)

@@ -62,11 +62,16 @@ std::string Dump(const TJson& json) {
 
 } // namespace
 
+void WriteMessageBoxes(const std::vector<TRecordingServices::TMessage>& messages,
+                       std::ostream& err) {
+    for (const auto& message : messages)
+        err << message.Title << ": " << message.Text << "\n";
+}
+
 void WriteTextReport(const TCalculator& calculator,
                      const std::vector<TRecordingServices::TMessage>& messages, bool withRows,
                      std::ostream& out, std::ostream& err) {
-    for (const auto& message : messages)
-        err << message.Title << ": " << message.Text << "\n";
+    WriteMessageBoxes(messages, err);
     if (!messages.empty())
         return;
 

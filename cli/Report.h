@@ -7,6 +7,10 @@
 
 class TCalculator;
 
+// The message boxes shown, title and text, one a line.
+void WriteMessageBoxes(const std::vector<TRecordingServices::TMessage>& messages,
+                       std::ostream& err);
+
 // The results in the window's own words: one line per labelled result, then
 // the list's rows when asked for. Message boxes go to `err`; when one was
 // shown, the results are not printed, since they do not answer the input.

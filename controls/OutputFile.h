@@ -59,6 +59,7 @@ private:
     std::string ShownText() const;
     [[noreturn]] void Fail(const char* what, int error);
     void OpenReplacement(const std::filesystem::path& destination, bool targetExists);
+    void NoTemporaryFile(int error, bool targetExists);
     void Discard() noexcept;
     void StartWriteBack() noexcept;
 

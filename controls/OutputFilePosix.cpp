@@ -127,19 +127,12 @@ TOutputFile::TOutputFile(const fs::path& target) : shown_(FullPath(target)) {
         Fail("Cannot create file", errno);
 }
 
-// Creates the temporary file beside `destination`. When the folder takes no
-// new file but the target exists and may be written, leaves mode_ InPlace for
-// the caller to write the target itself.
+// Creates the temporary file beside `destination`, or leaves mode_ InPlace
+// (see NoTemporaryFile).
 void TOutputFile::OpenReplacement(const fs::path& destination, bool targetExists) {
     folderFd_ = OpenFolder(destination.parent_path());
-    if (folderFd_ < 0) {
-        const int error = errno;
-        if (targetExists && (error == EACCES || error == EPERM)) {
-            mode_ = TMode::InPlace;
-            return;
-        }
-        Fail("Cannot create file", error);
-    }
+    if (folderFd_ < 0)
+        return NoTemporaryFile(errno, targetExists);
     finalName_ = destination.filename().string();
     const TEndingSignalsHeld held;
     int error = 0;
@@ -153,18 +146,22 @@ void TOutputFile::OpenReplacement(const fs::path& destination, bool targetExists
         if (fd_ < 0 && error != EEXIST)
             break;
     }
-    if (fd_ < 0) {
-        close(folderFd_);
-        folderFd_ = -1;
-        temporaryName_.clear();
-        if (targetExists && (error == EACCES || error == EPERM)) {
-            mode_ = TMode::InPlace;
-            return;
-        }
-        Fail("Cannot create file", error);
-    }
+    if (fd_ < 0)
+        return NoTemporaryFile(error, targetExists);
     mode_ = TMode::Replace;
     cleanupSlot_ = RemoveOnSignal(folderFd_, temporaryName_.c_str());
+}
+
+// The folder takes no temporary file: a target that exists, in a folder the
+// user may not write, is written in place (mode_ InPlace, for the caller);
+// anything else is refused with the reason.
+void TOutputFile::NoTemporaryFile(int error, bool targetExists) {
+    if (folderFd_ >= 0)
+        close(std::exchange(folderFd_, -1));
+    temporaryName_.clear();
+    if (!targetExists || (error != EACCES && error != EPERM))
+        Fail("Cannot create file", error);
+    mode_ = TMode::InPlace;
 }
 
 TOutputFile::~TOutputFile() {

@@ -15,6 +15,15 @@ public:
     virtual bool Advance(std::uint64_t done) = 0;
 };
 
+// When a window shows a long operation's progress: at once for an operation
+// expected to take longer than ProgressDelayMs (estimated at the export's
+// speed, on the slow side), otherwise once it has run that long after all.
+inline constexpr unsigned ProgressDelayMs = 300;
+inline constexpr bool ProgressShowsAtOnce(std::uint64_t steps) {
+    constexpr std::uint64_t EstimatedStepsPerSecond = 5'000'000;
+    return steps > EstimatedStepsPerSecond * ProgressDelayMs / 1000;
+}
+
 // What the form needs from the desktop it runs on. The Qt window implements it
 // with real dialogs; tests and the command line use TRecordingServices.
 class IPlatformServices {

@@ -38,8 +38,7 @@ void QtPlatformServices::OpenInTextEditor(const std::string& path) {
 
 bool QtPlatformServices::RunWithProgress(const std::string& text, std::uint64_t total,
                                          const std::function<bool(IProgressReport&)>& operation) {
-    const bool takesAWhile = total > EstimatedStepsPerSecond * ProgressDelayMs / 1000;
-    LongOperation running(parent_, QString::fromStdString(text), total, takesAWhile,
-                          ProgressDelayMs);
+    LongOperation running(parent_, QString::fromStdString(text), total, ProgressShowsAtOnce(total),
+                          static_cast<int>(ProgressDelayMs));
     return running.Run(operation);
 }

@@ -18,12 +18,6 @@ public:
     bool RunWithProgress(const std::string& text, std::uint64_t total,
                          const std::function<bool(IProgressReport&)>& operation) override;
 
-    // Operations expected to take longer than this show their progress
-    // dialog at once; shorter ones only if they run this long after all.
-    static constexpr int ProgressDelayMs = 300;
-    // The export's speed for that estimate, rows per second, on the slow side.
-    static constexpr std::uint64_t EstimatedStepsPerSecond = 5'000'000;
-
 private:
     QPointer<QWidget> parent_;
 };

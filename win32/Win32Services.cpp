@@ -144,14 +144,14 @@ bool Win32Services::RunWithProgress(const std::string& text, std::uint64_t total
 
     // The window's own loop goes on, without its input: the operation may
     // read what the window shows.
-    const bool takesAWhile = total > EstimatedStepsPerSecond * ProgressDelayMs / 1000;
+    const bool atOnce = ProgressShowsAtOnce(total);
     const ULONGLONG started = GetTickCount64();
     ProgressWindow window;
     HCURSOR previousCursor = SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
     MSG message{};
     bool finished = false;
     while (!finished) {
-        if (!window.Window && (takesAWhile || GetTickCount64() - started >= ProgressDelayMs))
+        if (!window.Window && (atOnce || GetTickCount64() - started >= ProgressDelayMs))
             window = ShowProgressWindow(owner_, ToWide(text), cancelled_);
         if (window.Bar && total > 0)
             SendMessageW(window.Bar, PBM_SETPOS,

@@ -27,11 +27,6 @@ public:
     // Closes the owner window once the running operation has stopped.
     void CloseOwnerAfterOperation() { closeOwner_ = true; }
 
-    // Operations expected to take longer than this show their progress at
-    // once; shorter ones only if they run this long after all.
-    static constexpr DWORD ProgressDelayMs = 300;
-    static constexpr std::uint64_t EstimatedStepsPerSecond = 5'000'000;
-
     // The editor's path: notepad.exe in the system folder, never one found
     // beside the export or on the search path.
     static std::string EditorPath();
